@@ -1,0 +1,58 @@
+#include "base/Log.h"
+
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace Halvex::Log {
+namespace {
+
+struct State {
+    std::mutex Mutex;
+    std::vector<const Listener*> Listeners;
+    std::set<std::string, std::less<>> DisabledFilters;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+Listener::Listener(std::function<void(const Line&)> receive) : _receive(std::move(receive)) {
+    const std::scoped_lock lock(TheState().Mutex);
+    TheState().Listeners.push_back(this);
+}
+
+Listener::~Listener() {
+    const std::scoped_lock lock(TheState().Mutex);
+    std::erase(TheState().Listeners, this);
+}
+
+void Write(Level level, std::string_view filter, std::string text) {
+    const std::scoped_lock lock(TheState().Mutex);
+    if (TheState().DisabledFilters.contains(filter)) return;
+
+    const Line line{level, std::string(filter), std::move(text)};
+    for (const Listener* listener : TheState().Listeners) listener->_receive(line);
+}
+
+void EnableFilter(std::string_view filter, bool enabled) {
+    const std::scoped_lock lock(TheState().Mutex);
+    if (enabled) {
+        TheState().DisabledFilters.erase(std::string(filter));
+    } else {
+        TheState().DisabledFilters.emplace(filter);
+    }
+}
+
+std::string_view LevelName(Level level) {
+    return level == Level::Info ? "info" : level == Level::Error ? "error" : "exception";
+}
+
+void Exception(const std::exception& error) {
+    Write(Level::Exception, {}, error.what());
+}
+
+}  // namespace Halvex::Log
