@@ -1,0 +1,71 @@
+#include "engine/Engine.h"
+
+#include "engine/Chance.h"
+#include "engine/ProcessState.h"
+#include "engine/device/Clock.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/Scenes.h"
+
+namespace Halvex {
+
+/// In the order in which they need one another.
+struct Engine::Systems {
+    explicit Systems(const EngineOptions& options) : Clock(options.Now), Chance(options.Seed) {}
+
+    Halvex::Clock Clock;
+    Halvex::Chance Chance;
+
+    Halvex::Routines Routines;
+    Halvex::Lifecycle Lifecycle;
+    Halvex::Scenes Scenes;
+    Halvex::ObjectPool ObjectPool;
+    Halvex::ProcessState ProcessState;
+};
+
+Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
+
+Engine::~Engine() {
+    Clear();
+}
+
+void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
+    Systems& systems = *_systems;
+    systems.Clock.BeginFrame(seconds);
+
+    OnDeliverAnswers.Raise();
+    systems.Scenes.WakeLoaded();
+    systems.Lifecycle.RunStarts();
+
+    while (systems.Clock.BeginStep()) {
+        systems.Lifecycle.RunPhysicsStep();
+        systems.Clock.EndStep();
+    }
+
+    systems.Lifecycle.RunUpdates();
+    systems.Routines.ResumeDue();
+    systems.Lifecycle.RunLateUpdates();
+
+    systems.Routines.ResumeAtEndOfFrame();
+    systems.Lifecycle.FreeDestroyed();
+    systems.Routines.Sweep();
+}
+
+void Engine::SetPaused(bool paused) {
+    _systems->Scenes.ForEachRunningComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::SetFocused(bool focused) {
+    _systems->Scenes.ForEachRunningComponent(
+        [focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void Engine::Clear() {
+    _systems->Scenes.UnloadAll();
+    _systems->Lifecycle.FreeDestroyed();
+    _systems->Routines.Sweep();
+    _systems->ProcessState.Clear();
+}
+
+}  // namespace Halvex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "base/DateTime.h"
+#include "base/Event.h"
+
+namespace Halvex {
+
+struct EngineOptions {
+    uint64_t Seed = 1;
+    /// Where the device's clock starts; without it, the real clock.
+    std::optional<DateTime> Now;
+};
+
+/// Owns the engine's systems and runs the frame. It knows no game: that registers scenes and loads the first.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// One frame of that many seconds. Without `draw` all else still happens, renders to textures included.
+    void RunFrame(double seconds, bool draw);
+
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
+    /// Destroys every scene, routine and process-wide value now, while whatever they rely on is still there.
+    void Clear();
+
+    /// Raised early in each frame, for whoever has answers from outside to deliver.
+    Event<> OnDeliverAnswers;
+
+private:
+    struct Systems;
+
+    std::unique_ptr<Systems> _systems;
+};
+
+}  // namespace Halvex
