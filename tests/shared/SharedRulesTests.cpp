@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "shared/economy/DailyRewardEventUtils.h"
+#include "shared/economy/SharedEconomyUtils.h"
+#include "shared/player/PlayerData.h"
+#include "shared/player/ReadOnlyPlayerData.h"
+#include "shared/titledata/HalvexTitleData.h"
+#include "shared/titledata/SharedMailUtils.h"
+
+namespace Halvex {
+namespace {
+
+using testing::IsSubsetOf;
+
+TEST(TitleData, WhatADocumentLeavesOutTakesItsDefault) {
+    const auto document = HalvexTitleData::CreateFromJson(R"({
+        "Features": {"MajorFeatures": {"Play": {"State": "Live"}, "Store": {"State": 2}}},
+        "Mail": {"Messages": [{"Title": {"English": "Hi", "Italian": "Ciao", "Chinese": "你好"}, "Gifts": [{}]}]}})");
+    EXPECT_TRUE(document.Features.MajorFeatures.Play.IsLive());
+    EXPECT_EQ(document.Features.MajorFeatures.Store.State, TDFeatureState::FeatureState::ComingSoon);
+    EXPECT_EQ(document.Features.MajorFeatures.Social.State, TDFeatureState::FeatureState::NotImplimented);
+
+    const HTDMailMessage& mail = document.Mail.Messages.at(0);
+    EXPECT_EQ(mail.Gifts.at(0).Amount, 1);
+    EXPECT_EQ(mail.Title.GetTranslation("Italian"), "Ciao");
+    EXPECT_EQ(mail.Title.GetTranslation("Chinese"), "Hi");
+}
+
+TEST(TitleData, TheBuiltInDataNamesOnlyItemsOfTheCatalog) {
+    const HTDEquipment equipment = HalvexTitleData::LoadBuiltIn().Equipment;
+    EXPECT_THAT(equipment.DefaultItems, testing::Contains(equipment.DefaultEquipedCharacter));
+
+    std::set<std::string> ids;
+    std::set<std::string> named(equipment.DefaultItems.begin(), equipment.DefaultItems.end());
+    for (const CatalogItemRecord& item : SharedEconomyUtils::LoadBuiltInCatalog()) {
+        EXPECT_TRUE(ids.insert(item.ItemId).second) << item.ItemId;
+        if (const std::string upgrade = SharedEconomyUtils::GetUpgrade(item); !upgrade.empty()) named.insert(upgrade);
+        if (item.Bundle) named.insert(item.Bundle->BundledItems.begin(), item.Bundle->BundledItems.end());
+    }
+    EXPECT_THAT(named, IsSubsetOf(ids));
+}
+
+TEST(Catalog, TheCharacterClassOutranksABundleWhichOutranksAContainer) {
+    for (const auto& [json, type] : std::initializer_list<std::pair<std::string, CatalogItemType>>{
+             {R"({"ItemClass": "ChaRacter", "Container": {}})", CatalogItemType::Character},
+             {R"({"Bundle": {}, "Container": {}})", CatalogItemType::Bundle},
+             {R"({"Bundle": null, "Container": {}})", CatalogItemType::Container},
+             {R"({"ItemClass": "Emote"})", CatalogItemType::InventoryItem}}) {
+        EXPECT_EQ(SharedEconomyUtils::GetCatalogItemType(ParseRecord<CatalogItemRecord>(json)), type) << json;
+    }
+}
+
+TEST(DailyRewardEvents, APlayerHasEachEventOnceAndOneAtATime) {
+    using namespace DailyRewardEventUtils;
+    const auto titleData = HalvexTitleData::CreateFromJson(
+        R"({"DailyRewardEvents": [{"ID": "first", "Days": [{"Amount": 5}, {"Amount": 7}]}, {"ID": "second"}]})");
+    const DateTime now = *DateTime::Parse("2030-01-31T10:00:00Z");
+    ReadOnlyPlayerData player;
+
+    ASSERT_TRUE(StartNewDailyRewardEvent(titleData, player, now));
+    EXPECT_EQ(GetPlayerActiveDailyRewardEvent(player)->StartDate, now);
+    EXPECT_EQ(GetPlayerActiveDailyRewardEvent(player)->Days.at(1).Reward.Amount, 7);
+    EXPECT_FALSE(StartNewDailyRewardEvent(titleData, player, now));
+
+    GetPlayerActiveDailyRewardEvent(player)->Completed = true;
+    ASSERT_TRUE(StartNewDailyRewardEvent(titleData, player, now));
+    EXPECT_EQ(GetPlayerActiveDailyRewardEvent(player)->DailyRewardEventID, "second");
+
+    GetPlayerActiveDailyRewardEvent(player)->Expired = true;
+    EXPECT_FALSE(IsNewDailyRewardEventAvailable(titleData, player));
+    EXPECT_EQ(GetPlayerActiveDailyRewardEvent(player), nullptr);
+}
+
+TEST(SharedMail, ReadingAndClaimingGoByTheMessagesId) {
+    const auto titleData =
+        HalvexTitleData::CreateFromJson(R"({"Mail": {"Messages": [{"UID": "news"}, {"UID": "gift", "Gifts": [{}]}]}})");
+    EXPECT_THAT(SharedMailUtils::GetUnreadMail(titleData, {.ReadMailMessages = {"news"}}),
+                testing::ElementsAre(testing::Field(&HTDMailMessage::UID, "gift")));
+
+    ReadOnlyPlayerData player;
+    for (const HTDMailMessage& message : titleData.Mail.Messages) {
+        EXPECT_FALSE(SharedMailUtils::IsMessageGiftClaimed(message, player));
+        SharedMailUtils::MarkMessageGiftClaimed(message, player);
+        EXPECT_EQ(SharedMailUtils::IsMessageGiftClaimed(message, player), message.UID == "gift");
+    }
+}
+
+}  // namespace
+}  // namespace Halvex
