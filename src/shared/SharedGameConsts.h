@@ -13,7 +13,7 @@ inline constexpr int MAX_FRIENDS = 25;
 inline constexpr int MAX_CLAN_MEMEBERS = 25;
 inline constexpr int MAX_TEXT_MESSAGE_LENGTH = 200;
 inline constexpr int MINS_UNTIL_OFFLINE = 10;
-inline constexpr int REFERRAL_HARD_CURRENCY = 5;
+inline constexpr int FRIEND_REFERAL_AWARD_AMOUNT = 5;
 inline constexpr int FACEBOOK_LINK_HARD_CURRENCY = 5;
 
 /// Where `PlayerData` stands in the user data, and `ReadOnlyPlayerData` in the read-only user data.
