@@ -7,6 +7,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tweens.h"
 
 namespace Halvex {
 
@@ -18,6 +19,7 @@ struct Engine::Systems {
     Halvex::Chance Chance;
 
     Halvex::Routines Routines;
+    Halvex::Tweens Tweens;
     Halvex::Lifecycle Lifecycle;
     Halvex::Scenes Scenes;
     Halvex::ObjectPool ObjectPool;
@@ -40,11 +42,13 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
 
     while (systems.Clock.BeginStep()) {
         systems.Lifecycle.RunPhysicsStep();
+        systems.Tweens.Advance();
         systems.Clock.EndStep();
     }
 
     systems.Lifecycle.RunUpdates();
     systems.Routines.ResumeDue();
+    systems.Tweens.Advance();
     systems.Lifecycle.RunLateUpdates();
 
     systems.Routines.ResumeAtEndOfFrame();
@@ -65,6 +69,7 @@ void Engine::Clear() {
     _systems->Scenes.UnloadAll();
     _systems->Lifecycle.FreeDestroyed();
     _systems->Routines.Sweep();
+    _systems->Tweens.Clear();
     _systems->ProcessState.Clear();
 }
 

@@ -16,7 +16,12 @@ constexpr double RoundingSlack = 1e-4;
 
 double Clock::ExactTime() {
     const Clock& clock = Get();
-    return clock._inStep ? static_cast<double>(clock._steps) / StepsPerSecond : clock._time;
+    return clock._inStep ? clock._timeOfStepZero + static_cast<double>(clock._steps) / StepsPerSecond : clock._time;
+}
+
+void Clock::AlignSteps() {
+    Clock& clock = Get();
+    clock._timeOfStepZero = ExactTime() - static_cast<double>(clock._steps) / StepsPerSecond;
 }
 
 DateTime Clock::UtcNow() {
@@ -39,7 +44,7 @@ void Clock::BeginFrame(double seconds) {
 }
 
 bool Clock::BeginStep() {
-    const double stepsOwed = _time * StepsPerSecond - static_cast<double>(_steps);
+    const double stepsOwed = (_time - _timeOfStepZero) * StepsPerSecond - static_cast<double>(_steps);
     _inStep = stepsOwed + RoundingSlack >= 1;
     if (_inStep) ++_steps;
     _stepBlend = static_cast<float>(std::clamp(stepsOwed, 0.0, 1.0));

@@ -31,6 +31,9 @@ public:
     /// How far this frame lies between the last physics step and the next, from 0 to 1.
     static float StepBlend() { return Get()._stepBlend; }
 
+    /// Puts the next physics step one step length from now, so that a run's steps fall alike whenever it begins.
+    static void AlignSteps();
+
     static DateTime UtcNow();
     static std::chrono::minutes LocalOffset();
 
@@ -42,6 +45,7 @@ public:
 private:
     std::optional<DateTime> _calendarStart;
     double _time = 0;
+    double _timeOfStepZero = 0;
     float _frameLength = 0;
     float _stepBlend = 0;
     int64_t _frames = 0;

@@ -50,6 +50,8 @@ protected:
     /// Once, before its first step or update.
     virtual void OnStart() {}
     virtual void OnDisable() {}
+    /// Its object has a new parent, or a new place among its siblings.
+    virtual void OnParentChanged() {}
     /// At the end of the frame, and only if it was created. What dies with it is still whole.
     virtual void OnDestroy() {}
 

@@ -74,6 +74,7 @@ void SceneObject::SetParent(SceneObject& parent) {
     parent._children.push_back(std::move(self));
     _parent = &parent;
     SetParentTransform(&parent);
+    TellOfNewParent();
     RefreshActive();
 }
 
@@ -87,6 +88,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<SceneObject> self = LeaveParent();
     auto& siblings = _parent->_children;
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+    TellOfNewParent();
 }
 
 Component& SceneObject::Adopt(std::unique_ptr<Component> component) {
@@ -103,6 +105,10 @@ std::unique_ptr<SceneObject> SceneObject::LeaveParent() {
     std::unique_ptr<SceneObject> self = std::move(*place);
     _parent->_children.erase(place);
     return self;
+}
+
+void SceneObject::TellOfNewParent() {
+    for (size_t i = 0; i < _components.size(); ++i) Guarded([this, i] { _components[i]->OnParentChanged(); });
 }
 
 void SceneObject::FinishBuilding() {

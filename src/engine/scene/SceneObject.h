@@ -133,6 +133,7 @@ private:
 
     Component& Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> LeaveParent();
+    void TellOfNewParent();
     void FinishBuilding();
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
