@@ -14,10 +14,12 @@ function(halvex_layer name)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()
 
+add_library(sanitizer-defaults OBJECT EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+
 # A program of the given source files.
 function(halvex_program name)
     cmake_parse_arguments(PARSE_ARGV 1 program "" "" "SOURCES;LINK")
     add_executable(${name} ${program_SOURCES})
-    target_link_libraries(${name} PRIVATE ${program_LINK})
+    target_link_libraries(${name} PRIVATE ${program_LINK} $<$<BOOL:${HALVEX_SANITIZED}>:sanitizer-defaults>)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endfunction()

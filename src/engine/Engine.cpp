@@ -1,8 +1,17 @@
 #include "engine/Engine.h"
 
+#include "base/Files.h"
 #include "engine/Chance.h"
 #include "engine/ProcessState.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/device/Haptics.h"
+#include "engine/device/Input.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Window.h"
+#include "engine/localization/Localization.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectPool.h"
@@ -13,10 +22,25 @@ namespace Halvex {
 
 /// In the order in which they need one another.
 struct Engine::Systems {
-    explicit Systems(const EngineOptions& options) : Clock(options.Now), Chance(options.Seed) {}
+    explicit Systems(const EngineOptions& options)
+        : Clock(options.Now),
+          Chance(options.Seed),
+          Window(options.WindowSize, options.Headless),
+          Device(options.DataFolder, options.Headless),
+          Preferences(options.DataFolder),
+          Haptics(options.Headless),
+          Audio(options.Headless ? nullptr : Mixer::OpenSpeakers()),
+          Localization(AssetPath("terms"), Device.SystemLanguage()) {}
 
     Halvex::Clock Clock;
     Halvex::Chance Chance;
+    Halvex::Window Window;
+    Halvex::Device Device;
+    Halvex::Preferences Preferences;
+    Halvex::Input Input;
+    Halvex::Haptics Haptics;
+    Halvex::Audio Audio;
+    Halvex::Localization Localization;
 
     Halvex::Routines Routines;
     Halvex::Tweens Tweens;
@@ -35,6 +59,8 @@ Engine::~Engine() {
 void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
     Systems& systems = *_systems;
     systems.Clock.BeginFrame(seconds);
+    systems.Input.BeginFrame();
+    systems.Audio.Update(Clock::DeltaTime());
 
     OnDeliverAnswers.Raise();
     systems.Scenes.WakeLoaded();

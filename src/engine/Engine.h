@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "base/DateTime.h"
 #include "base/Event.h"
+#include "base/Math.h"
 
 namespace Halvex {
 
 struct EngineOptions {
+    std::filesystem::path DataFolder;
+    glm::ivec2 WindowSize{540, 960};
+    /// No window on the screen, no sound, and nothing else of the desktop.
+    bool Headless = true;
     uint64_t Seed = 1;
     /// Where the device's clock starts; without it, the real clock.
     std::optional<DateTime> Now;

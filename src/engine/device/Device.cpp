@@ -1,0 +1,106 @@
+#include "engine/device/Device.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Text.h"
+
+namespace Halvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t IdDigits = 32;
+constexpr const char* FallbackLanguage = "en";
+constexpr const char* HeadlessName = "Playtest";
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
+
+std::string LoadOrMakeId(const fs::path& file) {
+    std::string id = Trim(ReadFile(file).value_or(""));
+    if (id.size() == IdDigits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
+
+    id = ToLower(SecureRandomHex(IdDigits));
+    if (!ReplaceFile(file, id + "\n")) Log::Error("Could not store the device id in {}", file.string());
+    return id;
+}
+
+fs::path EnvironmentPath(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataFolder)), _headless(headless) {
+    std::error_code error;
+    fs::create_directories(_dataFolder, error);
+    if (error) Log::Error("Could not make the data folder {}: {}", _dataFolder.string(), error.message());
+    _id = LoadOrMakeId(_dataFolder / "device-id");
+}
+
+fs::path Device::DefaultDataFolder() {
+    const fs::path data = EnvironmentPath("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : EnvironmentPath("HOME") / ".local/share") / "halvex";
+}
+
+std::string Device::AppVersion() {
+    return HALVEX_VERSION;
+}
+
+bool Device::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+std::string Device::Name() const {
+    if (_headless) return HeadlessName;
+    char name[HOST_NAME_MAX + 1] = {};
+    return gethostname(name, HOST_NAME_MAX) == 0 ? name : "";
+}
+
+std::string Device::SystemLanguage() const {
+    if (_headless) return FallbackLanguage;
+    const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
+    return locales && locales->language ? locales->language : FallbackLanguage;
+}
+
+std::string Device::Clipboard() const {
+    if (_headless) return _headlessClipboard;
+    const SdlOwned<char> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void Device::SetClipboard(std::string text) {
+    if (_headless) {
+        _headlessClipboard = std::move(text);
+    } else if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Error("Could not copy to the clipboard: {}", SDL_GetError());
+    }
+}
+
+void Device::OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Error("Refused to open \"{}\": it is not a web address", url);
+        return;
+    }
+    _lastOpenedUrl = url;
+    if (!_headless && SDL_OpenURL(url.c_str()) != 0) Log::Error("Could not open the browser: {}", SDL_GetError());
+}
+
+void Device::KeepScreenAwake() {
+    if (!_headless) SDL_DisableScreenSaver();
+}
+
+}  // namespace Halvex

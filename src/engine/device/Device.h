@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/System.h"
+
+namespace Halvex {
+
+/// The machine that the game runs on. A headless one touches nothing outside its data folder and is the same
+/// everywhere.
+class Device : public System<Device> {
+public:
+    /// Makes the data folder when it is missing.
+    Device(std::filesystem::path dataFolder, bool headless);
+
+    /// The game's folder among the user's XDG data.
+    static std::filesystem::path DefaultDataFolder();
+    static std::string AppVersion();
+    static bool IsDebugBuild();
+
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    bool IsHeadless() const { return _headless; }
+    /// Belongs to the data folder, and outlasts its preferences.
+    const std::string& Id() const { return _id; }
+    std::string Name() const;
+    /// Such as "fr"; "en" when headless.
+    std::string SystemLanguage() const;
+
+    std::string Clipboard() const;
+    void SetClipboard(std::string text);
+
+    /// Opens the system's browser. Anything but an http or https address is refused and logged.
+    void OpenUrl(const std::string& url);
+    const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
+
+    /// The pixels that an on-screen keyboard covers. A desktop has none, so only tests set it.
+    int KeyboardHeight() const { return _keyboardHeight; }
+    void SetKeyboardHeight(int pixels) { _keyboardHeight = pixels; }
+
+    void KeepScreenAwake();
+    /// The rate that frames are paced to.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+private:
+    std::filesystem::path _dataFolder;
+    bool _headless;
+    std::string _id;
+    std::string _headlessClipboard;
+    std::string _lastOpenedUrl;
+    int _keyboardHeight = 0;
+    int _targetFrameRate = 60;
+};
+
+}  // namespace Halvex
