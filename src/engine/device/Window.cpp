@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
