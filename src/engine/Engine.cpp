@@ -12,6 +12,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Window.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectPool.h"
@@ -42,6 +43,7 @@ struct Engine::Systems {
     Halvex::Audio Audio;
     Halvex::Localization Localization;
 
+    Halvex::Physics Physics;
     Halvex::Routines Routines;
     Halvex::Tweens Tweens;
     Halvex::Lifecycle Lifecycle;
@@ -69,6 +71,7 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
     while (systems.Clock.BeginStep()) {
         systems.Lifecycle.RunPhysicsStep();
         systems.Tweens.Advance();
+        systems.Physics.Step();
         systems.Clock.EndStep();
     }
 
