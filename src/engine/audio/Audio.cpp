@@ -50,6 +50,7 @@ void Audio::Update(float seconds) {
         if (cue.Delay <= 0) Start(cue);
     }
     std::erase_if(_delayed, [](const Cue& cue) { return cue.Delay <= 0; });
+    if (_mixer) _mixer->Balance();
 }
 
 void Audio::Start(const Cue& cue) {

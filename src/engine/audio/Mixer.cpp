@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -12,6 +14,7 @@ namespace Halvex {
 namespace {
 
 constexpr size_t VoiceCount = 32;
+constexpr float Ceiling = 0.9f;
 constexpr float LowestPitch = 0.1f;
 constexpr float HighestPitch = 8;
 
@@ -28,10 +31,8 @@ struct Mixer::Output {
     ALCdevice* Device;
     ALCcontext* Context = nullptr;
 
-    Output(ALCdevice* device, std::vector<ALCint> attributes) : Device(device) {
-        // The limiter keeps a pile of sounds from clipping.
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
-        if (Device) Context = alcCreateContext(Device, attributes.data());
+    Output(ALCdevice* device, const ALCint* attributes) : Device(device) {
+        if (Device) Context = alcCreateContext(Device, attributes);
         if (Context) alcMakeContextCurrent(Context);
     }
 
@@ -45,7 +46,7 @@ struct Mixer::Output {
 };
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
-    auto output = std::make_unique<Output>(alcOpenDevice(nullptr), std::vector<ALCint>());
+    auto output = std::make_unique<Output>(alcOpenDevice(nullptr), nullptr);
     if (output->Context) return std::unique_ptr<Mixer>(new Mixer(std::move(output)));
 
     Log::Info("There is no sound device: the game will be silent");
@@ -53,8 +54,8 @@ std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
-    const std::vector<ALCint> format{ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, SampleRate};
+    const ALCint format[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
     return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Output>(alcLoopbackOpenDeviceSOFT(nullptr), format)));
 }
 
@@ -64,13 +65,14 @@ Mixer::Mixer(std::unique_ptr<Output> output) : _output(std::move(output)), _voic
 
 Mixer::~Mixer() {
     for (const Voice& voice : _voices) alDeleteSources(1, &voice.Source);
-    for (const auto& [name, buffer] : _clips) alDeleteBuffers(1, &buffer);
+    for (const auto& [name, clip] : _clips) alDeleteBuffers(1, &clip.Buffer);
 }
 
 void Mixer::AddClip(const std::string& name, std::span<const float> samples) {
-    ALuint& buffer = _clips[name];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+    Clip& clip = _clips[name];
+    for (const float sample : samples) clip.Peak = std::max(clip.Peak, std::abs(sample));
+    alGenBuffers(1, &clip.Buffer);
+    alBufferData(clip.Buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
                  SampleRate);
 }
 
@@ -80,21 +82,32 @@ void Mixer::Play(const std::string& clip, float pitch) {
     std::rotate(chosen, chosen + 1, _voices.end());
 
     Voice& voice = _voices.back();
-    voice.Clip = clip;
+    voice.ClipName = clip;
     alSourceStop(voice.Source);
-    alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(_clips.at(clip)));
+    alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(_clips.at(clip).Buffer));
     alSourcef(voice.Source, AL_PITCH, std::clamp(pitch, LowestPitch, HighestPitch));
     alSourcePlay(voice.Source);
+    Balance();
 }
 
 void Mixer::Stop(std::string_view clip) {
     for (const Voice& voice : _voices) {
-        if (voice.Clip == clip) alSourceStop(voice.Source);
+        if (voice.ClipName == clip) alSourceStop(voice.Source);
     }
 }
 
 void Mixer::SetVolume(float volume) {
     alListenerf(AL_GAIN, volume);
+}
+
+void Mixer::Balance() {
+    float peaks = 0;
+    for (const Voice& voice : _voices) {
+        if (IsPlaying(voice.Source)) peaks += _clips.at(voice.ClipName).Peak;
+    }
+    const float gain = Ceiling / std::max(peaks, Ceiling);
+    if (std::exchange(_gain, gain) == gain) return;
+    for (const Voice& voice : _voices) alSourcef(voice.Source, AL_GAIN, gain);
 }
 
 std::vector<float> Mixer::Record(float seconds) {

@@ -27,6 +27,9 @@ public:
     void Play(const std::string& clip, float pitch);
     void Stop(std::string_view clip);
     void SetVolume(float volume);
+    /// Turns the voices down just so far that they could not clip even if all their peaks met, and up again as they
+    /// end.
+    void Balance();
 
     /// The next stretch of a loopback mixer's output.
     std::vector<float> Record(float seconds);
@@ -34,17 +37,23 @@ public:
 private:
     struct Output;
 
+    struct Clip {
+        unsigned Buffer = 0;
+        float Peak = 0;
+    };
+
     struct Voice {
         unsigned Source = 0;
-        std::string Clip;
+        std::string ClipName;
     };
 
     explicit Mixer(std::unique_ptr<Output> output);
 
     std::unique_ptr<Output> _output;
-    std::map<std::string, unsigned, std::less<>> _clips;
+    std::map<std::string, Clip, std::less<>> _clips;
     /// In the order in which they last started.
     std::vector<Voice> _voices;
+    float _gain = 1;
 };
 
 }  // namespace Halvex

@@ -18,12 +18,6 @@ float PeakOf(const std::vector<float>& samples) {
     return peak;
 }
 
-/// A limited wave may touch full scale; a clipped one goes beyond it or stays there.
-bool Clips(const std::vector<float>& samples) {
-    const auto flat = [](float a, float b) { return std::abs(a) >= 1 && a == b; };
-    return PeakOf(samples) > 1.0001f || std::ranges::adjacent_find(samples, flat) != samples.end();
-}
-
 /// Up to the last sample that can be heard.
 float SecondsOf(const std::vector<float>& samples) {
     size_t end = samples.size();
@@ -35,7 +29,7 @@ class AudioTest : public testing::Test {
 protected:
     std::vector<float> Record(float seconds) { return _mixer.Record(seconds); }
 
-    /// Stopped voices fade, and the limiter looks ahead.
+    /// Voices fade rather than cut.
     void LetRingOut() { Record(0.1f); }
 
     LogCapture Logged;
@@ -65,10 +59,10 @@ TEST_F(AudioTest, EveryGroupHasASoundOfItsOwnThatIsSoftAndEnds) {
 
 TEST_F(AudioTest, APileOfSoundsDoesNotClip) {
     for (int i = 0; i < 20; ++i) Sound.Play("PinataExplode");
-    EXPECT_FALSE(Clips(Record(1)));
+    EXPECT_LT(PeakOf(Record(1)), 0.95f);
 
     for (const std::string& group : Sound.Groups()) Sound.Play(group);
-    EXPECT_FALSE(Clips(Record(1)));
+    EXPECT_LT(PeakOf(Record(1)), 0.95f);
 }
 
 TEST_F(AudioTest, PitchAndDelayShapeWhatIsHeard) {
