@@ -98,6 +98,15 @@ public:
         return component || !_parent ? component : _parent->GetInParents<T>();
     }
 
+    /// On the first of its own children that has one, active or not.
+    template <class T>
+    T* GetOnChild() const {
+        for (const auto& child : _children) {
+            if (T* component = child->_destroyed ? nullptr : child->Get<T>()) return component;
+        }
+        return nullptr;
+    }
+
     /// On this object and below it, parents before their children.
     template <class T>
     std::vector<T*> GetAllInChildren(Among among = Among::Active) {

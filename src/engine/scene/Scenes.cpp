@@ -48,9 +48,12 @@ SceneOperation Scenes::Unload(std::string_view name) {
     return operation;
 }
 
-void Scenes::UnloadAll() {
-    for (size_t i = _loading.size(); i-- > 0;) _loading[i]->Destroy();
-    for (size_t i = _loaded.size(); i-- > 0;) _loaded[i]->Destroy();
+void Scenes::UnloadAll(const SceneObject* except) {
+    for (auto* list : {&_loading, &_loaded}) {
+        for (size_t i = list->size(); i-- > 0;) {
+            if ((*list)[i].get() != except) (*list)[i]->Destroy();
+        }
+    }
 }
 
 SceneObject* Scenes::Find(std::string_view name) const {

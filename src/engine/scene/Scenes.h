@@ -52,7 +52,8 @@ public:
     SceneOperation Load(std::string_view name);
     /// Switches the scene off now and frees it at the end of the frame.
     SceneOperation Unload(std::string_view name);
-    void UnloadAll();
+    /// Those that are still loading too.
+    void UnloadAll(const SceneObject* except = nullptr);
 
     /// Of loaded scenes, which are numbered in the order in which they loaded.
     size_t Count() const { return _loaded.size(); }

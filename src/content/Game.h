@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace Halvex {
+
+struct GameOptions : EngineOptions {
+    /// Without it nothing leaves the machine.
+    std::string ServerUrl;
+    /// For development: enters the online layer, which the game as shipped does not.
+    bool Online = false;
+};
+
+/// One launch of Halvex: the engine with all of the game's content. The first scene loads with the first frame.
+class Game {
+public:
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    Engine& TheEngine() { return _engine; }
+    /// Until start-up has ended and the loading screen is gone, and again during a restart.
+    bool IsLoading() const;
+
+private:
+    Engine _engine;
+};
+
+}  // namespace Halvex

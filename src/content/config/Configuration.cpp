@@ -1,0 +1,17 @@
+#include "content/config/Configuration.h"
+
+#include "core/config/SettingsConfig.h"
+#include "core/titledata/LocalHalvexTitleData.h"
+
+namespace Halvex {
+
+Asset<ConfigFinder> LoadConfiguration() {
+    ConfigFinderFields assets;
+
+    assets._settingsConfig = MakeAsset(SettingsConfig{.BackendID = "halvex", .RealtimeID = "halvex"});
+    assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
+
+    return MakeAsset(ConfigFinder(std::move(assets)));
+}
+
+}  // namespace Halvex

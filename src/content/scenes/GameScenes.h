@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Halvex {
+
+class SceneObject;
+
+/// Tells the engine of every scene that the game has.
+void RegisterScenes();
+
+// Each adds one scene's root objects, and stands in the file of that name.
+void BuildLoadingScene(SceneObject& scene);
+void BuildMainScene(SceneObject& scene);
+
+}  // namespace Halvex

@@ -1,0 +1,40 @@
+#include "content/scenes/GameScenes.h"
+#include "core/settings/DataStore.h"
+#include "core/startup/LoadingController.h"
+#include "core/time/TimeService.h"
+#include "core/titledata/TitleDataService.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/loading/UILoadingController.h"
+
+namespace Halvex {
+namespace {
+
+std::vector<DataStoreData> SettingsRecords() {
+    using enum DataStoreData::ValueType;
+    return {
+        {"level", "1", Int},           {"collectables", "0", Int},          {"failsonlevel", "0", Int},
+        {"level_attempts", "0", Int},  {"total_fails", "0", Int},           {"consecutivedays", "0", Int},
+        {"lastunlocktime", "-1", Int}, {"firstinstalldatetime", "-1", Int}, {"active_language", "none-set", String},
+        {"vibration", "1", Bool},
+    };
+}
+
+void AddCoreServices(SceneObject& object) {
+    object.Add<DataStore>({._defaultData = SettingsRecords()});
+    object.Add<TimeService>();
+    object.Add<TitleDataService>();
+}
+
+}  // namespace
+
+void BuildLoadingScene(SceneObject& scene) {
+    AddCoreServices(scene.AddChild("Core"));
+
+    // Last, so that every service has started before start-up calls on it.
+    SceneObject& startUp = scene.AddChild("StartUp");
+    auto& loading = startUp.Add<LoadingController>().Wiring();
+    loading._uiLoadingController = startUp.Add<UILoadingController>();
+    loading._loadingUI = scene.AddChild("LoadingScreen");
+}
+
+}  // namespace Halvex

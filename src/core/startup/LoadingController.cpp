@@ -1,0 +1,127 @@
+#include "core/startup/LoadingController.h"
+
+#include "core/Service.h"
+#include "core/settings/DataStore.h"
+#include "core/startup/RestartSceneService.h"
+#include "core/startup/SceneNames.h"
+#include "engine/device/Clock.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+#include "ui/framework/UIService.h"
+#include "ui/loading/UILoadingController.h"
+
+namespace Halvex {
+namespace {
+
+void ApplySavedLanguage() {
+    const Ref<DataStore> dataStore = Service<DataStore>::Get();
+    const std::string code = dataStore->GetString("active_language").value_or("");
+    if (code.empty() || code == "none-set") {
+        dataStore->SetString("active_language", std::string(Localization::Get().CurrentLanguage().Code));
+    } else {
+        Localization::Get().SetLanguageCode(code);
+        Log::Info("The saved language: {} is being used.", code);
+    }
+}
+
+}  // namespace
+
+float LoadingController::LoadingProgress() const {
+    return (_mainSceneProgress + _mapSceneProgress + _uiLoadingController->UISceneProgress()) / 3;
+}
+
+void LoadingController::UnloadAllScenesAndRestart(ReloadGameReason reason) {
+    if (!std::exchange(_restarting, true)) StartRoutine(RestartRoutine(reason));
+}
+
+void LoadingController::OnCreate() {
+    Service<LoadingController>::Register(this);
+}
+
+void LoadingController::OnStart() {
+    RunRoutine(*this, StartUpRoutine(), {this, &LoadingController::Finish},
+               {this, &LoadingController::OnStartUpFailed});
+}
+
+void LoadingController::OnDestroy() {
+    Service<LoadingController>::Unregister(this, true);
+}
+
+Routine LoadingController::StartUpRoutine() {
+    InitServices();
+    co_await LoadMainSceneRoutine();
+    co_await _uiLoadingController->LoadScenes();
+
+    _allScenesLoaded = true;
+    co_await Frames(5);
+}
+
+void LoadingController::InitServices() {
+    _loadStartTime = Clock::Time();
+    ApplySavedLanguage();
+}
+
+Routine LoadingController::LoadMainSceneRoutine() {
+    Log::Info("LOADING MAIN SCENE...");
+    _isLoading = true;
+    co_await Frames(2);
+
+    const SceneOperation mainScene = Scenes::Get().Load(SceneNames::Main);
+    const SceneOperation audioScene = Scenes::Get().Load(SceneNames::Audio);
+    while (!mainScene.IsDone() && !audioScene.IsDone()) {
+        _mainSceneProgress = mainScene.Progress() / SceneOperation::BuiltProgress;
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+}
+
+void LoadingController::OnStartUpFailed(const std::exception& error) {
+    Log::Error("LoadMainScene Error In Coroutine = {}", error.what());
+    Finish();
+}
+
+void LoadingController::Finish() {
+    const auto onComplete = [this] {
+        HideLoadingScreen();
+        ShowReloadReason();
+    };
+    const auto onError = [this](const std::exception& error) {
+        HideLoadingScreen();
+        Log::Error("LoadUI() Error In Coroutine = {}", error.what());
+    };
+    RunRoutine(*this, FinishRoutine(), {this, onComplete}, {this, onError});
+}
+
+Routine LoadingController::FinishRoutine() {
+    co_await NextFrame();
+    _isLoading = false;
+    co_await NextFrame();
+}
+
+void LoadingController::HideLoadingScreen() {
+    _loadingUI->SetActive(false);
+    _isLoading = false;
+    _finished = true;
+}
+
+void LoadingController::ShowReloadReason() const {
+    const auto showSuccess = [](std::string_view term) {
+        Service<UIService>::Get()->ShowConfirmationPopup(Translate("success"), Translate(term));
+    };
+    if (_reloadReason == ReloadGameReason::DeletedAccount) showSuccess("new-account-created");
+    if (_reloadReason == ReloadGameReason::RecoveredAccount) showSuccess("account-recovered");
+}
+
+Routine LoadingController::RestartRoutine(ReloadGameReason reason) {
+    Scenes& scenes = Scenes::Get();
+    co_await scenes.Load(SceneNames::Restart);
+    co_await Until(Service<RestartSceneService>::Exists);
+    Service<RestartSceneService>::Get()->SetReloadGameReason(reason);
+
+    // Listed only now: a map that came in meanwhile would stay, and the restart would wait for ever for it to go.
+    const SceneObject* restartScene = scenes.Find(SceneNames::Restart);
+    scenes.UnloadAll(restartScene);
+}
+
+}  // namespace Halvex
