@@ -64,6 +64,10 @@ bool Device::IsDebugBuild() {
 #endif
 }
 
+bool Device::IsWebAddress(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://");
+}
+
 std::string Device::Name() const {
     if (_headless) return HeadlessName;
     char name[HOST_NAME_MAX + 1] = {};
@@ -91,7 +95,7 @@ void Device::SetClipboard(std::string text) {
 }
 
 void Device::OpenUrl(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+    if (!IsWebAddress(url)) {
         Log::Error("Refused to open \"{}\": it is not a web address", url);
         return;
     }

@@ -19,6 +19,8 @@ public:
     static std::filesystem::path DefaultDataFolder();
     static std::string AppVersion();
     static bool IsDebugBuild();
+    /// True for http and https.
+    static bool IsWebAddress(std::string_view url);
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
     bool IsHeadless() const { return _headless; }
@@ -31,7 +33,7 @@ public:
     std::string Clipboard() const;
     void SetClipboard(std::string text);
 
-    /// Opens the system's browser. Anything but an http or https address is refused and logged.
+    /// Opens the system's browser. Anything but a web address is refused and logged.
     void OpenUrl(const std::string& url);
     const std::string& LastOpenedUrl() const { return _lastOpenedUrl; }
 

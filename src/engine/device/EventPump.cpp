@@ -50,8 +50,8 @@ void MatchTextEntryToFocus() {
 
 void EventPump::Pump() {
     MatchTextEntryToFocus();
-    if (_paused) SDL_WaitEvent(nullptr);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    SDL_Event event;
+    while (_paused && !_quitRequested ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) Handle(event);
     Input::Get().QueueFingerCount(static_cast<int>(_fingers.size()));
 }
 

@@ -15,10 +15,9 @@ class EventPump {
 public:
     explicit EventPump(Engine& engine) : _engine(engine) {}
 
-    /// Takes all that has happened since the last call. While paused it first waits for something to happen.
+    /// Takes all that has happened since the last call. While the window is minimised, it waits for its return.
     void Pump();
 
-    bool IsPaused() const { return _paused; }
     bool QuitRequested() const { return _quitRequested; }
 
 private:

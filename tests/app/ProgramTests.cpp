@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "base/Json.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
+
+namespace Halvex {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Words = std::vector<std::string>;
+
+class ProgramTest : public testing::Test {
+protected:
+    Words WithDataFolder(Words command) const {
+        command.insert(command.begin() + 1, {"--data-dir", _dataFolder.Path().string()});
+        return command;
+    }
+
+private:
+    TemporaryFolder _dataFolder;
+};
+
+TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
+    struct Case {
+        Words Command;
+        std::string Complaint;
+        Words Environment;
+    };
+    const Case cases[] = {
+        {{"halvex", "--size", "540"}, "--size"},
+        {{"halvex", "--size", "0x960"}, "--size"},
+        {{"halvex", "--seed", "2"}, "--seed"},
+        {{"halvex-playtest", "--now", "tomorrow"}, "--now"},
+        {{"halvex-playtest", "--server", "file:///"}, "--server"},
+        {{"halvex"}, "no display", {"SDL_VIDEODRIVER=x11", "DISPLAY="}},
+        {{"halvex"}, "OpenGL ES 3", {"SDL_VIDEODRIVER=dummy"}},
+    };
+    for (const Case& start : cases) {
+        SCOPED_TRACE(start.Complaint);
+        ChildProcess program(WithDataFolder(start.Command), ChildProcess::Errors::AmongLines, start.Environment);
+        EXPECT_THAT(program.ReadAllLines(), ElementsAre(HasSubstr(start.Complaint)));
+        EXPECT_THAT(program.Finish(), testing::AnyOf(1, 2));
+    }
+}
+
+TEST_F(ProgramTest, TheGameDrawsItsWayThroughStartUpWithoutASoundDevice) {
+    ChildProcess game(WithDataFolder({"halvex", "--size", "90x160", "--exit-when-loaded"}),
+                      ChildProcess::Errors::AmongLines, {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none"});
+    const Words lines = game.ReadAllLines();
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("no sound device")));
+    EXPECT_EQ(game.Finish(), 0) << testing::PrintToString(lines);
+}
+
+TEST_F(ProgramTest, ThePlaytestAnswersEachLineUntilItIsToldToQuit) {
+    ChildProcess playtest(WithDataFolder({"halvex-playtest"}));
+    playtest.WriteLine("frames 1\n\n\xFF\nstate\r\nquit\nstate");
+
+    std::vector<bool> accepted;
+    for (const std::string& line : playtest.ReadAllLines()) accepted.push_back(Json::Parse(line)["ok"].AsBool());
+    EXPECT_THAT(accepted, ElementsAre(true, false, false, true, true));
+    EXPECT_EQ(playtest.Finish(), 0);
+}
+
+}  // namespace
+}  // namespace Halvex

@@ -1,0 +1,24 @@
+#include "playtest/driver/GameState.h"
+
+#include "base/JsonRecord.h"
+#include "base/MathJson.h"
+#include "content/Game.h"
+#include "engine/scene/Lifecycle.h"
+
+namespace Halvex {
+
+GameState GameState::Of(const Game& game) {
+    GameState state;
+    state.Loading = game.IsLoading();
+    state.Objects = Lifecycle::Get().LiveObjects();
+    return state;
+}
+
+void GameState::Describe(JsonFields& fields) {
+    fields("loading", Loading)("level", Level)("inProgress", InProgress)("won", Won)("failed", Failed);
+    fields("crowd", Crowd)("anchor", Anchor)("player", Player);
+    fields("online", Online)("masterPlayerID", MasterPlayerID);
+    fields("softCurrency", SoftCurrency)("hardCurrency", HardCurrency)("objects", Objects);
+}
+
+}  // namespace Halvex
