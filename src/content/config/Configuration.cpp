@@ -1,5 +1,6 @@
 #include "content/config/Configuration.h"
 
+#include "content/config/Catalog.h"
 #include "core/config/SettingsConfig.h"
 #include "core/titledata/LocalHalvexTitleData.h"
 
@@ -10,6 +11,8 @@ Asset<ConfigFinder> LoadConfiguration() {
 
     assets._settingsConfig = MakeAsset(SettingsConfig{.BackendID = "halvex", .RealtimeID = "halvex"});
     assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
+    assets._pinatasConfig = BuildPinatasConfig();
+    assets._economyConfig = BuildEconomyConfig(assets._pinatasConfig);
 
     return MakeAsset(ConfigFinder(std::move(assets)));
 }

@@ -3,6 +3,7 @@
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeService.h"
 #include "core/titledata/TitleDataService.h"
+#include "economy/catalog/EconomyService.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/loading/UILoadingController.h"
 
@@ -29,6 +30,7 @@ void AddCoreServices(SceneObject& object) {
 
 void BuildLoadingScene(SceneObject& scene) {
     AddCoreServices(scene.AddChild("Core"));
+    scene.AddChild("Economy").Add<EconomyService>();
 
     // Last, so that every service has started before start-up calls on it.
     SceneObject& startUp = scene.AddChild("StartUp");
