@@ -37,6 +37,8 @@ public:
 
     /// Of `Target`, or else of the window.
     glm::ivec2 PixelSize() const;
+    /// Half of the width and of the height that the camera sees at a distance.
+    Vec2 HalfExtent(float distance) const;
     /// The view as it is drawn: between physics steps, and shaken.
     View DrawnView() const;
 
@@ -65,8 +67,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Half of the width and of the height that the camera sees at a distance.
-    Vec2 HalfExtent(float distance) const;
     Mat4 Projection() const;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Ref.h"
 #include "engine/System.h"
 #include "engine/render/Material.h"
 
@@ -22,13 +23,18 @@ struct DrawState {
 };
 
 /// The graphics driver, as far as all drawing shares it.
-class Gpu : public System<Gpu> {
+class Gpu : public System<Gpu>, public Owner {
 public:
+    /// Makes sure that there is a context to draw with. A launch that draws nothing never needs one.
+    void Prepare();
+
     void Apply(const DrawState& state);
     /// Draws the bound vertex array's triangles, `instances` times over.
     void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
     /// Draws one triangle that covers the target, for a shader that makes its corners from the vertex id.
     void DrawCover();
+    /// Clears the target's depth, and its colour when one is given.
+    void Clear(std::optional<Color> color);
 
     /// True when the processor does the drawing, which makes every pixel dear.
     bool IsSoftware();

@@ -8,6 +8,9 @@
 
 namespace Halvex {
 
+/// The direction in which a triangle faces.
+Vec3 FaceNormal(Vec3 a, Vec3 b, Vec3 c);
+
 /// Models a mesh out of simple shapes. Like a brush, it keeps its settings from one shape to the next:
 ///
 ///     MeshBuilder tree;

@@ -11,6 +11,9 @@ class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height);
 
+    /// The texture in `slot`, made anew if it is missing or of another size.
+    static RenderTexture& Sized(std::shared_ptr<RenderTexture>& slot, int width, int height);
+
     /// A copy of what was last drawn, which later drawing leaves alone.
     std::shared_ptr<Texture> ReadBack() const;
     Bitmap ReadPixels() const;

@@ -18,6 +18,8 @@ class Light;
 class RenderTexture;
 class ViewPainter;
 
+enum class Edges { Plain, Smooth };
+
 /// Draws the frame: the cameras in their order, then whatever lies over the whole window.
 class Renderer : public System<Renderer> {
 public:
@@ -28,8 +30,8 @@ public:
     void Advance(float seconds);
     /// Draws into the window's back buffer.
     void DrawFrame();
-    /// The frame as the window would show it, with smooth edges.
-    Bitmap Screenshot();
+    /// The frame as a GPU would show it, or with plain edges as a software renderer would.
+    Bitmap Screenshot(Edges edges = Edges::Smooth);
     /// Waits until the GPU has drawn all that it was given.
     void Finish();
 
@@ -50,9 +52,10 @@ private:
     friend class Drawable;
     friend class Light;
 
-    void DrawCameras(RenderTexture* window, bool smooth);
-    void DrawCamera(Camera& camera, RenderTexture* window, bool smooth);
-    void DrawIntoTarget(Camera& camera, bool smooth);
+    /// A null texture stands for the window itself.
+    void DrawAll(RenderTexture* frame, bool smooth);
+    void DrawCamera(const Camera& camera, RenderTexture* target, bool smooth);
+    void DrawIntoTarget(const Camera& camera, bool smooth);
     Lighting LightingOf(const Camera& camera) const;
 
     std::vector<Camera*> _cameras;
@@ -60,7 +63,7 @@ private:
     std::vector<Drawable*> _drawables;
     Random _effectRandom{1};
     std::unique_ptr<ViewPainter> _painter;
-    std::unique_ptr<RenderTexture> _smoothFrame;
+    std::shared_ptr<RenderTexture> _smoothFrame;
 };
 
 }  // namespace Halvex

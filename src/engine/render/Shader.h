@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,7 +32,7 @@ public:
 
 private:
     void Link();
-    void Attach(unsigned stage, std::string_view stageDefines, const std::string& source);
+    void Attach(const GpuHandle& program, unsigned stage, const std::string& source) const;
     int Location(const char* uniform);
 
     std::string _name;

@@ -10,11 +10,12 @@ namespace Halvex {
 /// What one camera sees in one frame.
 struct View {
     Pose Eye;
-    Mat4 Projection;
     Mat4 ViewProjection;
     /// Of the target, in pixels.
     glm::ivec2 Size{1};
     uint32_t LayerMask = ~0u;
+    /// A view into a texture is drawn upside down, so that the texture has its top row first like any other.
+    bool UpsideDown = false;
 
     bool ShowsLayer(int layer) const { return (LayerMask >> layer & 1) != 0; }
 };
@@ -25,7 +26,6 @@ public:
     Frustum() = default;
     explicit Frustum(const Mat4& viewProjection);
 
-    bool Touches(Vec3 center, float radius) const;
     bool Touches(const Bounds& box) const;
 
 private:
