@@ -13,6 +13,8 @@
 #include "engine/device/Window.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/ObjectPool.h"
@@ -43,6 +45,8 @@ struct Engine::Systems {
     Halvex::Audio Audio;
     Halvex::Localization Localization;
 
+    Halvex::Gpu Gpu;
+    Halvex::Renderer Renderer;
     Halvex::Physics Physics;
     Halvex::Routines Routines;
     Halvex::Tweens Tweens;
@@ -58,7 +62,7 @@ Engine::~Engine() {
     Clear();
 }
 
-void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
+void Engine::RunFrame(double seconds, bool draw) {
     Systems& systems = *_systems;
     systems.Clock.BeginFrame(seconds);
     systems.Input.BeginFrame();
@@ -79,6 +83,8 @@ void Engine::RunFrame(double seconds, [[maybe_unused]] bool draw) {
     systems.Routines.ResumeDue();
     systems.Tweens.Advance();
     systems.Lifecycle.RunLateUpdates();
+    systems.Renderer.Advance(Clock::DeltaTime());
+    if (draw) systems.Renderer.DrawFrame();
 
     systems.Routines.ResumeAtEndOfFrame();
     systems.Lifecycle.FreeDestroyed();

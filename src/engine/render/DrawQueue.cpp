@@ -3,8 +3,8 @@
 namespace Halvex {
 namespace {
 
-/// Below this radius on the screen, a mesh gives way to its coarse form.
-constexpr float SmallRadiusInPixels = 14;
+/// The detail that a mesh is allowed, by the square of its radius on the screen.
+constexpr float TrianglesPerSquarePixel = 0.45f;
 
 MatrixRows RowsOf(const Mat4& matrix) {
     const Mat4 rows = glm::transpose(matrix);
@@ -44,12 +44,13 @@ void DrawQueue::AddMesh(const MeshRenderer& renderer, const Pose& pose, const Bo
     if (!isSeen && !castsShadow) return;
 
     const Mesh& mesh = *renderer.Mesh;
-    Entry entry{{&mesh.Coarse(), &material, bones != nullptr}, {RowsOf(placement), renderer.Tint}};
+    Entry entry{{&mesh.FormWithin(0), &material, bones != nullptr}, {RowsOf(placement), renderer.Tint}};
     if (bones) entry.Instance.Skeleton = static_cast<float>(AddSkeleton(*bones, placement));
     if (castsShadow) _entries[Shadow].push_back(entry);
     if (!isSeen) return;
 
-    if (!LooksSmall(glm::length(mesh.Bounds().Extents * pose.Scale), box.Center)) entry.Batch.Mesh = &mesh;
+    const float radius = InPixels(glm::length(mesh.Bounds().Extents * pose.Scale), box.Center);
+    entry.Batch.Mesh = &mesh.FormWithin(radius * radius * TrianglesPerSquarePixel);
     const Vec3 eye = _view.Eye.Position;
     const Vec3 nearest = glm::clamp(eye, box.Center - box.Extents, box.Center + box.Extents);
     entry.Distance = isOpaque ? glm::distance(eye, nearest) : -glm::distance(eye, box.Center);
@@ -69,10 +70,10 @@ void DrawQueue::End() {
     }
 }
 
-bool DrawQueue::LooksSmall(float radius, Vec3 center) const {
+float DrawQueue::InPixels(float length, Vec3 center) const {
     const Vec4 middle = _view.ViewProjection * Vec4(center, 1);
-    const Vec4 reach = _view.ViewProjection * Vec4(_view.Eye.Rotation * Axis::Up * radius, 0);
-    return std::abs(reach.y) * _view.Size.y / 2 < SmallRadiusInPixels * middle.w;
+    const Vec4 reach = _view.ViewProjection * Vec4(_view.Eye.Rotation * Axis::Up * length, 0);
+    return std::abs(reach.y) * _view.Size.y / 2 / std::max(middle.w, 0.01f);
 }
 
 size_t DrawQueue::AddSkeleton(BoneSource& bones, const Mat4& placement) {

@@ -73,7 +73,7 @@ private:
         size_t BatchIndex = 0;
     };
 
-    bool LooksSmall(float radius, Vec3 center) const;
+    float InPixels(float length, Vec3 center) const;
     size_t AddSkeleton(BoneSource& bones, const Mat4& placement);
     void AssignBatches(Pass pass);
     void GatherInstances(Pass pass);

@@ -27,7 +27,7 @@ Bitmap LoadSprite(const std::string& name) {
 }  // namespace
 
 void Gpu::Prepare() {
-    Window::Get().PrepareDrawing();
+    Window::Get().EnsureContext();
 }
 
 void Gpu::Apply(const DrawState& state) {

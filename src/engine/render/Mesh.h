@@ -28,15 +28,18 @@ struct MeshVertex {
 /// Triangles that never change, shared by all who draw them. Seen from the front, their corners run clockwise.
 class Mesh {
 public:
-    /// `coarse` stands in for the mesh in shadows, and wherever it is small on the screen.
+    /// `coarse` stands in for the mesh wherever it is small on the screen, and may have a coarser form in turn.
+    /// The last of the chain casts the shadow.
     Mesh(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, std::shared_ptr<const Mesh> coarse = {});
 
     const std::vector<MeshVertex>& Vertices() const { return _vertices; }
     const std::vector<uint32_t>& Indices() const { return _indices; }
     size_t TriangleCount() const { return _indices.size() / 3; }
     const Halvex::Bounds& Bounds() const { return _bounds; }
-    /// The mesh itself when it has no coarser form.
-    const Mesh& Coarse() const { return _coarse ? *_coarse : *this; }
+    /// The finest of its forms that has at most so many triangles, or else the coarsest.
+    const Mesh& FormWithin(float triangles) const {
+        return _coarse && static_cast<float>(TriangleCount()) > triangles ? _coarse->FormWithin(triangles) : *this;
+    }
 
     /// Binds the vertices for drawing, uploading them the first time.
     void Bind() const;

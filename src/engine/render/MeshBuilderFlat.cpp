@@ -111,8 +111,8 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth,
     const float front = -depth / 2, back = depth / 2;
 
     Faces faces;
-    for (const Vec2 point : points) faces.Vertices.push_back({{point, front}, -Axis::Forward});
-    for (const Vec2 point : points) faces.Vertices.push_back({{point, back}, Axis::Forward});
+    for (const Vec2& point : points) faces.Vertices.push_back({{point, front}, -Axis::Forward});
+    for (const Vec2& point : points) faces.Vertices.push_back({{point, back}, Axis::Forward});
     faces.Indices = Triangulate(points);
     for (size_t i = faces.Indices.size(); i-- > 0;) faces.Indices.push_back(faces.Indices[i] + count);
     for (size_t i = 0; i < count; ++i) {
@@ -125,7 +125,7 @@ MeshBuilder& MeshBuilder::Extrude(const std::vector<Vec2>& outline, float depth,
 MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec2>& outline, const Pose& at) {
     const std::vector<Vec2> points = Clockwise(outline);
     std::vector<MeshVertex> vertices;
-    for (const Vec2 point : points) vertices.push_back({{point.x, 0, point.y}, Axis::Up});
+    for (const Vec2& point : points) vertices.push_back({{point.x, 0, point.y}, Axis::Up});
     return Shape(std::move(vertices), Triangulate(points), at);
 }
 
