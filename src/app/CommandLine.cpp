@@ -46,6 +46,8 @@ void AddCommonOptions(CLI::App& app, GameOptions& options) {
     AddParsed(app, "--size", "WxH", "The window's size (default 540x960)", options.WindowSize, ParseSize);
     AddParsed(app, "--server", "URL", "The address of a halvex-server", options.ServerUrl, ParseServerUrl);
     app.add_flag("--online", options.Online, "Play online");
+    app.add_option("--identity", options.IdentityName, "The test identity for Facebook and Google")->type_name("NAME");
+    app.add_option("--invite", options.InviteLink, "An invite link to open")->type_name("URL");
 }
 
 void AddGameOptions(CLI::App& app, CommandLine& line) {

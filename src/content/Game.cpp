@@ -5,13 +5,21 @@
 #include "core/Service.h"
 #include "core/startup/LoadingController.h"
 #include "core/startup/SceneNames.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
+#include "hosted/referrals/ReferralClient.h"
+#include "online/Hosted.h"
 
 namespace Halvex {
 
 Game::Game(const GameOptions& options) : _engine(options) {
     ConfigFinder::Package(LoadConfiguration);
-    RegisterScenes();
+    StartHostedServices(_engine, {.ServerUrl = options.ServerUrl,
+                                  .DataFolder = Device::Get().DataFolder(),
+                                  .DeviceId = Device::Get().Id(),
+                                  .IdentityName = options.IdentityName});
+    if (!options.InviteLink.empty()) Hosted().Referrals().OpenLink(options.InviteLink);
+    RegisterScenes(options.Online);
     Scenes::Get().Load(SceneNames::Loading);
 }
 

@@ -11,6 +11,10 @@ struct GameOptions : EngineOptions {
     std::string ServerUrl;
     /// For development: enters the online layer, which the game as shipped does not.
     bool Online = false;
+    /// The test identity that signs in to Facebook and Google. The same name is the same person on every device.
+    std::string IdentityName;
+    /// The invite link that the game was opened by.
+    std::string InviteLink;
 };
 
 /// One launch of Halvex: the engine with all of the game's content. The first scene loads with the first frame.

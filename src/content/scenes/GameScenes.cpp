@@ -8,9 +8,9 @@
 
 namespace Halvex {
 
-void RegisterScenes() {
+void RegisterScenes(bool online) {
     Scenes& scenes = Scenes::Get();
-    scenes.Register(SceneNames::Loading, BuildLoadingScene);
+    scenes.Register(SceneNames::Loading, [online](SceneObject& scene) { BuildLoadingScene(scene, online); });
     scenes.Register(SceneNames::Main, BuildMainScene);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });

@@ -1,10 +1,13 @@
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/OnlineServices.h"
 #include "core/settings/DataStore.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeService.h"
+#include "core/titledata/TitleDataFiles.h"
 #include "core/titledata/TitleDataService.h"
 #include "economy/catalog/EconomyService.h"
 #include "engine/scene/SceneObject.h"
+#include "online/connectivity/NetworkLoadingController.h"
 #include "ui/loading/UILoadingController.h"
 
 namespace Halvex {
@@ -23,19 +26,22 @@ std::vector<DataStoreData> SettingsRecords() {
 void AddCoreServices(SceneObject& object) {
     object.Add<DataStore>({._defaultData = SettingsRecords()});
     object.Add<TimeService>();
-    object.Add<TitleDataService>();
+    object.Add<TitleDataService>({._titleDataFiles = object.Add<TitleDataFiles>()});
 }
 
 }  // namespace
 
-void BuildLoadingScene(SceneObject& scene) {
+void BuildLoadingScene(SceneObject& scene, bool online) {
     AddCoreServices(scene.AddChild("Core"));
+    AddAnalyticsServices(scene.AddChild("Analytics"));
+    AddOnlineServices(scene.AddChild("Online"), online);
     scene.AddChild("Economy").Add<EconomyService>();
 
     // Last, so that every service has started before start-up calls on it.
     SceneObject& startUp = scene.AddChild("StartUp");
     auto& loading = startUp.Add<LoadingController>().Wiring();
     loading._uiLoadingController = startUp.Add<UILoadingController>();
+    loading._networkLoadingController = startUp.Add<NetworkLoadingController>();
     loading._loadingUI = scene.AddChild("LoadingScreen");
 }
 

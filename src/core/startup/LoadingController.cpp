@@ -1,6 +1,7 @@
 #include "core/startup/LoadingController.h"
 
 #include "core/Service.h"
+#include "core/analytics/AnalyticsService.h"
 #include "core/settings/DataStore.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
@@ -8,6 +9,10 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "hosted/analytics/AnalyticsClients.h"
+#include "online/Hosted.h"
+#include "online/account/ProfileService.h"
+#include "online/connectivity/NetworkService.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
 
@@ -55,10 +60,14 @@ Routine LoadingController::StartUpRoutine() {
 
     _allScenesLoaded = true;
     co_await Frames(5);
+    while (Service<NetworkService>::Get()->EnablingOnlineMode()) co_await NextFrame();
 }
 
 void LoadingController::InitServices() {
+    Hosted().Telemetry().Initialize();
+    Service<ProfileService>::Get()->Init();
     _loadStartTime = Clock::Time();
+    Service<AnalyticsService>::Get()->TrackLoadStart();
     ApplySavedLanguage();
 }
 
@@ -77,7 +86,9 @@ Routine LoadingController::LoadMainSceneRoutine() {
 }
 
 void LoadingController::OnStartUpFailed(const std::exception& error) {
-    Log::Error("LoadMainScene Error In Coroutine = {}", error.what());
+    const std::string text = fmt::format("LoadMainScene Error In Coroutine = {}", error.what());
+    Log::Error("{}", text);
+    Hosted().Telemetry().ReportError(ErrorSeverity::Critical, text);
     Finish();
 }
 

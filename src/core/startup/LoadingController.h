@@ -7,10 +7,12 @@
 
 namespace Halvex {
 
+class NetworkLoadingController;
 class UILoadingController;
 
 struct LoadingControllerFields {
     Ref<UILoadingController> _uiLoadingController;
+    Ref<NetworkLoadingController> _networkLoadingController;
     Ref<SceneObject> _loadingUI;
 };
 
@@ -24,6 +26,8 @@ public:
     bool HasFinished() const { return _finished && !_restarting; }
     /// From 0 to 1.
     float LoadingProgress() const;
+
+    Halvex::NetworkLoadingController& NetworkLoadingController() const { return *_networkLoadingController; }
 
     ReloadGameReason ReloadReason() const { return _reloadReason; }
     void SetReloadReason(ReloadGameReason reason) { _reloadReason = reason; }

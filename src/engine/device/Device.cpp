@@ -11,12 +11,14 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "engine/device/PreferencesFile.h"
 
 namespace Halvex {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* IdFileName = "device-id";
 constexpr size_t IdDigits = 32;
 constexpr const char* FallbackLanguage = "en";
 constexpr const char* HeadlessName = "Playtest";
@@ -44,7 +46,7 @@ Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataF
     std::error_code error;
     fs::create_directories(_dataFolder, error);
     if (error) Log::Error("Could not make the data folder {}: {}", _dataFolder.string(), error.message());
-    _id = LoadOrMakeId(_dataFolder / "device-id");
+    _id = LoadOrMakeId(_dataFolder / IdFileName);
 }
 
 fs::path Device::DefaultDataFolder() {
@@ -66,6 +68,11 @@ bool Device::IsDebugBuild() {
 
 bool Device::IsWebAddress(std::string_view url) {
     return url.starts_with("https://") || url.starts_with("http://");
+}
+
+bool Device::KeepsFileNamed(std::string_view name) {
+    // The database's journals, and a damaged one that was set aside, are named after it.
+    return name == IdFileName || name.starts_with(PreferencesFile::Name);
 }
 
 std::string Device::Name() const {

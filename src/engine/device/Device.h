@@ -19,6 +19,8 @@ public:
     static std::filesystem::path DefaultDataFolder();
     static std::string AppVersion();
     static bool IsDebugBuild();
+    /// Whether the engine has a file of that name in the data folder, now or at times.
+    static bool KeepsFileNamed(std::string_view name);
     /// True for http and https.
     static bool IsWebAddress(std::string_view url);
 

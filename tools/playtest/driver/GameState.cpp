@@ -3,13 +3,18 @@
 #include "base/JsonRecord.h"
 #include "base/MathJson.h"
 #include "content/Game.h"
+#include "core/Service.h"
 #include "engine/scene/Lifecycle.h"
+#include "online/connectivity/NetworkService.h"
+#include "online/player/ClientPlayerInfo.h"
 
 namespace Halvex {
 
 GameState GameState::Of(const Game& game) {
     GameState state;
     state.Loading = game.IsLoading();
+    if (const auto network = Service<NetworkService>::Get()) state.Online = network->InOnlineMode();
+    state.MasterPlayerID = ClientPlayerInfo::MasterPlayerID();
     state.Objects = Lifecycle::Get().LiveObjects();
     return state;
 }

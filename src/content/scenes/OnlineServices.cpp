@@ -1,0 +1,38 @@
+#include "content/scenes/OnlineServices.h"
+
+#include "core/analytics/Analytics.h"
+#include "core/analytics/AnalyticsPlatformBackend.h"
+#include "core/analytics/AnalyticsPlatformStream.h"
+#include "core/analytics/AnalyticsPlatformTracker.h"
+#include "core/analytics/AnalyticsService.h"
+#include "core/analytics/AnalyticsValueStore.h"
+#include "core/analytics/TimeTracker.h"
+#include "core/config/ConfigFinder.h"
+#include "engine/scene/SceneObject.h"
+#include "online/account/ProfileService.h"
+#include "online/connectivity/NetworkService.h"
+#include "online/connectivity/OnlineEntry.h"
+#include "online/multiplayer/MultiplayerService.h"
+#include "social/profiles/ProfileCache.h"
+
+namespace Halvex {
+
+void AddAnalyticsServices(SceneObject& object) {
+    object.Add<TimeTracker>();
+    object.Add<AnalyticsValueStore>();
+    object.Add<Analytics>({._analyticsConfig = ConfigFinder::Instance()->AnalyticsConfig(),
+                           ._platforms = {object.Add<AnalyticsPlatformStream>(), object.Add<AnalyticsPlatformBackend>(),
+                                          object.Add<AnalyticsPlatformTracker>()}});
+    object.Add<AnalyticsService>();
+}
+
+void AddOnlineServices(SceneObject& object, bool withEntry) {
+    object.Add<NetworkService>();
+    object.Add<MultiplayerService>();
+    if (withEntry) object.Add<OnlineEntry>();
+
+    auto& account = object.Add<ProfileService>().Wiring();
+    account._profileCache = object.Add<ProfileCache>();
+}
+
+}  // namespace Halvex

@@ -1,0 +1,88 @@
+#include "online/connectivity/NetworkLoadingController.h"
+
+#include "core/Service.h"
+#include "core/titledata/TitleDataService.h"
+#include "engine/routine/Pending.h"
+#include "hosted/referrals/ReferralClient.h"
+#include "online/Hosted.h"
+#include "online/account/ProfileRemote.h"
+#include "online/account/ProfileService.h"
+#include "online/connectivity/NetworkService.h"
+#include "online/connectivity/ReferralSignIn.h"
+#include "online/player/ClientPlayerInfo.h"
+#include "shared/SharedUtils.h"
+
+namespace Halvex {
+namespace {
+
+ProfileService& Account() {
+    return *Service<ProfileService>::Get();
+}
+
+bool HasConnectivity() {
+    return Service<NetworkService>::Get()->HasConnectivity();
+}
+
+}  // namespace
+
+void NetworkLoadingController::ConnectToRemoteServices(Action<bool> onComplete) {
+    const auto onConnected = [onComplete] {
+        Log::Info("Connected to all services complete!");
+        onComplete(true);
+    };
+    const auto onError = [onComplete](const std::exception& error) {
+        Log::Error("LoadMainScene Error In Coroutine = {}", error.what());
+        onComplete(false);
+    };
+    RunRoutine(*this, ChainRoutine(), {this, onConnected}, {this, onError});
+}
+
+Routine NetworkLoadingController::ChainRoutine() {
+    co_await BackendLoginRoutine();
+    co_await BackendNewUserRoutine();
+    co_await LocalPlayer().ClientEntityData().SyncWithRemote();
+    co_await TitleDataRoutine();
+    co_await ReferralServiceLogin();
+}
+
+// The session is the caller's to bring.
+Routine NetworkLoadingController::BackendLoginRoutine() {
+    Log::Info("Starting the backend login..");
+    co_return;
+}
+
+Routine NetworkLoadingController::BackendNewUserRoutine() {
+    if (!HasConnectivity()) co_return;
+    if (!Account().NewBackendAccount()) co_return Log::Info("This is not a new account");
+    Log::Info("Brand new account, updating display name to somthing user friendly");
+    co_await Account().RefreshCombinedInfo();
+    co_await UpdateNameForNewUserRoutine();
+}
+
+Routine NetworkLoadingController::UpdateNameForNewUserRoutine() {
+    const std::string name = SharedUtils::GenerateDefaultDisplayName(ClientPlayerInfo::MasterPlayerID());
+    const auto onFailure = [&name](const HalvexError& error) {
+        Log::Error("Error setting DisplayName '{}' for NEW player. Errorcode = '{}'", name, error.ToString());
+    };
+    Pending rename;
+    Account().Remote().UpdateDisplayNameRemote(name, rename.EndsWith(), rename.EndsWith(onFailure));
+    co_await rename;
+}
+
+Routine NetworkLoadingController::TitleDataRoutine() {
+    const Ref<TitleDataService> titleData = Service<TitleDataService>::Get();
+    if (HasConnectivity() && Account().IsLoggedIn()) co_await titleData->FetchTitleData();
+    co_await titleData->ProcessTitleDataResult();
+}
+
+Routine NetworkLoadingController::ReferralServiceLogin() {
+    if (!HasConnectivity()) co_return;
+    const ReferralClient& referrals = Hosted().Referrals();
+    while (!referrals.IsInitialized() || !referrals.CurrentUser()) co_await NextFrame();
+    if (!referrals.CurrentUser()->Identities.empty())
+        co_return Log::Info("The referral service's user is not anonymous, so no identity is added");
+    SignInToReferralService(*this);
+    co_await NextFrame();
+}
+
+}  // namespace Halvex

@@ -1,0 +1,64 @@
+#include "online/player/ClientPlayerInfo.h"
+
+#include "core/Service.h"
+#include "engine/ProcessState.h"
+#include "engine/device/Preferences.h"
+#include "online/account/ProfileService.h"
+#include "social/profiles/ProfileCache.h"
+
+namespace Halvex {
+namespace {
+
+constexpr char MasterIDKey[] = "playerMasterID";
+constexpr char TitleIDKey[] = "playerTitleID";
+
+struct PlayerIDs {
+    std::string Master = "offlinePlayerMasterID";
+    std::string Title = "offlinePlayerTitleID";
+};
+
+void StoreID(std::string& held, std::string_view key, const std::string& id) {
+    if (id.empty()) return;
+    held = id;
+    Preferences::Get().SetString(key, id);
+}
+
+}  // namespace
+
+const std::string& ClientPlayerInfo::MasterPlayerID() {
+    return ProcessWide<PlayerIDs>().Master;
+}
+
+const std::string& ClientPlayerInfo::TitlePlayerID() {
+    return ProcessWide<PlayerIDs>().Title;
+}
+
+void ClientPlayerInfo::SetPlayerIDsFromRemote(const std::string& masterPlayerID, const std::string& titlePlayerID) {
+    PlayerIDs& ids = ProcessWide<PlayerIDs>();
+    StoreID(ids.Master, MasterIDKey, masterPlayerID);
+    StoreID(ids.Title, TitleIDKey, titlePlayerID);
+}
+
+void ClientPlayerInfo::ForgetPlayerIDs() {
+    ProcessWide<PlayerIDs>() = {};
+}
+
+void ClientPlayerInfo::Init(ProfileService& profileService) {
+    PlayerIDs& ids = ProcessWide<PlayerIDs>();
+    ids.Master = Preferences::Get().GetString(MasterIDKey, ids.Master);
+    ids.Title = Preferences::Get().GetString(TitleIDKey, ids.Title);
+
+    _clientEntityData.LoadDataFromStorage();
+    _clientPlayerData.LoadDataFromStorage();
+    _clientReadOnlyPlayerData.LoadDataFromStorage();
+
+    _halvexProfile = std::make_shared<Halvex::HalvexProfile>(ids.Master, ids.Title, _clientEntityData.Data(),
+                                                             _clientEntityData.ReadOnlyData());
+    profileService.ProfileCache().AddHalvexProfileToCache(_halvexProfile);
+}
+
+ClientPlayerInfo& LocalPlayer() {
+    return Service<ProfileService>::Get()->ClientPlayerInfo();
+}
+
+}  // namespace Halvex
