@@ -10,6 +10,7 @@ pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(OpenAl REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 add_library(Sqlite INTERFACE)
 target_link_libraries(Sqlite INTERFACE SQLiteCpp sqlite3)

@@ -1,6 +1,6 @@
 #include "support/ChildProcess.h"
 
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +13,7 @@
 namespace Halvex {
 namespace {
 
+constexpr int NotStartedStatus = 127;
 constexpr int SignalStatusBase = 128;
 
 std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
@@ -33,18 +34,23 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors, std:
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         throw std::system_error(errno, std::generic_category(), "socketpair");
     }
-    posix_spawn_file_actions_t streams;
-    posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_adddup2(&streams, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&streams, ends[1], STDOUT_FILENO);
-    if (errors == Errors::AmongLines) posix_spawn_file_actions_adddup2(&streams, ends[1], STDERR_FILENO);
+    const std::vector<char*> arguments = NullTerminated(command);
+    const std::vector<char*> variables = NullTerminated(environment);
 
-    const int error = posix_spawn(&_id, command.front().c_str(), &streams, nullptr, NullTerminated(command).data(),
-                                  NullTerminated(environment).data());
-    posix_spawn_file_actions_destroy(&streams);
+    _id = fork();
+    if (_id < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (_id == 0) {
+        // A test that crashes must leave no server behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDIN_FILENO);
+        dup2(ends[1], STDOUT_FILENO);
+        if (errors == Errors::AmongLines) dup2(ends[1], STDERR_FILENO);
+        closefrom(STDERR_FILENO + 1);
+        execve(arguments.front(), arguments.data(), variables.data());
+        _exit(NotStartedStatus);
+    }
     close(ends[1]);
     _socket = ends[0];
-    if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
 }
 
 ChildProcess::~ChildProcess() {
@@ -85,8 +91,15 @@ int ChildProcess::Finish() {
     return *_status;
 }
 
+void ChildProcess::Signal(int signal) {
+    if (_status) return;
+    kill(_id, signal);
+    siginfo_t stopped;
+    if (signal == SIGSTOP) waitid(P_PID, _id, &stopped, WSTOPPED | WEXITED | WNOWAIT);
+}
+
 void ChildProcess::Kill() {
-    if (!_status) kill(_id, SIGKILL);
+    Signal(SIGKILL);
     Finish();
 }
 

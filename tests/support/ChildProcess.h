@@ -29,6 +29,8 @@ public:
 
     /// Ends its input and waits for it. Gives its exit status, or 128 plus the signal that ended it.
     int Finish();
+    /// After `SIGSTOP`, returns once it has stopped.
+    void Signal(int signal);
     /// As `kill -9` does.
     void Kill();
     bool IsFinished() const { return _status.has_value(); }

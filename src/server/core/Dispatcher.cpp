@@ -1,0 +1,74 @@
+#include "server/core/Dispatcher.h"
+
+#include "base/Log.h"
+#include "server/account/Tickets.h"
+#include "server/standins/PublicFiles.h"
+#include "server/store/Schema.h"
+
+namespace Halvex::Server {
+namespace {
+
+Deployment WithFolders(Deployment deployment) {
+    std::filesystem::create_directories(deployment.ContentFolder());
+    return deployment;
+}
+
+std::string_view TicketOf(const HttpRequest& request) {
+    constexpr std::string_view Scheme = "Bearer ";
+    const std::string_view header = request.Authorization;
+    return header.starts_with(Scheme) ? header.substr(Scheme.size()) : std::string_view();
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(Deployment deployment)
+    : _deployment(WithFolders(std::move(deployment))),
+      _content(_deployment),
+      _database(_deployment.DatabaseFile(), Schema) {}
+
+HttpResponse Dispatcher::Handle(const HttpRequest& request) {
+    try {
+        return Dispatch(request);
+    } catch (const Refused& refusal) {
+        return HttpResponse::Of(refusal);
+    } catch (const JsonError& error) {
+        return HttpResponse::Of(Refused(BackendErrorCode::InvalidParams, error.what()));
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return HttpResponse::Of(Refused(BackendErrorCode::ServerFault, "The server could not do that."));
+    }
+}
+
+void Dispatcher::StopWaiting() {
+    const std::scoped_lock lock(_mutex);
+    _polls.Close();
+}
+
+HttpResponse Dispatcher::Dispatch(const HttpRequest& request) {
+    if (!request.IsPost) return PublicFiles::Get(_deployment, request.Path);
+
+    Require(request.Body.size() <= Api::MaxRequestBytes, BackendErrorCode::RequestTooLarge, "The body is too large.");
+    Require(request.Path.starts_with(Api::OperationPath), BackendErrorCode::NotFound, "There is no such address.");
+    const Router::Route& route = _router.Find(std::string_view(request.Path).substr(Api::OperationPath.size()));
+    const Json body = Json::Parse(request.Body);
+    Require(body.IsObject(), BackendErrorCode::InvalidParams, "The body must be a JSON object.");
+    return {.Body = Serve(route, TicketOf(request), body).Compact()};
+}
+
+Json Dispatcher::Serve(const Router::Route& route, std::string_view ticket, const Json& body) {
+    const auto arrival = std::chrono::steady_clock::now();
+    std::unique_lock lock(_mutex);
+    while (true) {
+        Call call{_database, _deployment, _content, DateTime::SystemNow()};
+        Transaction transaction(_database);
+        if (route.NeedsTicket) Tickets::Admit(call, ticket);
+        Json answer = route.Serve(call, body);
+        transaction.Commit();
+
+        _polls.Wake(call.ChannelsWithNews);
+        const bool patient = call.Patience.count() > 0;
+        if (!patient || !_polls.WaitForNews(lock, ticket, call.AwaitedChannels, arrival + call.Patience)) return answer;
+    }
+}
+
+}  // namespace Halvex::Server

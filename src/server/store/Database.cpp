@@ -1,0 +1,101 @@
+#include "server/store/Database.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "base/Log.h"
+
+namespace Halvex::Server {
+namespace {
+
+constexpr int BusyMilliseconds = 5000;
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Sql schema)
+    : _file(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                               BusyMilliseconds)) {
+    // A commit is in the operating system's hands before it returns, so it outlives the process. A power cut can cost
+    // the last commits, but never the file.
+    _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    _file->exec("PRAGMA temp_store = MEMORY;");
+    _file->exec(schema.Text);
+}
+
+Database::~Database() = default;
+
+std::vector<Row> Database::All(Sql sql, Parameters parameters) {
+    SQLite::Statement& statement = Prepared(sql, parameters);
+    std::vector<Row> rows;
+    while (statement.executeStep()) {
+        Row& row = rows.emplace_back();
+        for (int i = 0; i < statement.getColumnCount(); ++i) {
+            const SQLite::Column column = statement.getColumn(i);
+            if (column.isInteger()) {
+                row._columns.emplace_back(column.getInt64());
+            } else {
+                row._columns.emplace_back(column.getString());
+            }
+        }
+    }
+    return rows;
+}
+
+std::optional<Row> Database::First(Sql sql, Parameters parameters) {
+    std::vector<Row> rows = All(sql, parameters);
+    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<std::string> Database::Texts(Sql sql, Parameters parameters) {
+    std::vector<std::string> texts;
+    for (const Row& row : All(sql, parameters)) texts.push_back(row.Text());
+    return texts;
+}
+
+std::optional<std::string> Database::Text(Sql sql, Parameters parameters) {
+    const std::optional<Row> row = First(sql, parameters);
+    return row ? std::optional(row->Text()) : std::nullopt;
+}
+
+int Database::Count(Sql sql, Parameters parameters) {
+    return static_cast<int>(First(sql, parameters).value().Number());
+}
+
+bool Database::Run(Sql sql, Parameters parameters) {
+    return Prepared(sql, parameters).exec() > 0;
+}
+
+SQLite::Statement& Database::Prepared(Sql sql, Parameters parameters) {
+    std::unique_ptr<SQLite::Statement>& statement = _statements[sql.Text];
+    if (!statement) statement = std::make_unique<SQLite::Statement>(*_file, sql.Text);
+    statement->tryReset();
+
+    int index = 0;
+    for (const SqlValue& parameter : parameters) {
+        if (const auto* text = std::get_if<std::string_view>(&parameter.Value)) {
+            statement->bind(++index, std::string(*text));
+        } else {
+            statement->bind(++index, std::get<int64_t>(parameter.Value));
+        }
+    }
+    return *statement;
+}
+
+Transaction::Transaction(Database& database) : _database(database) {
+    _database.Run("SAVEPOINT work");
+}
+
+Transaction::~Transaction() {
+    if (_committed) return;
+    Guarded([this] {
+        _database.Run("ROLLBACK TO work");
+        _database.Run("RELEASE work");
+    });
+}
+
+void Transaction::Commit() {
+    _database.Run("RELEASE work");
+    _committed = true;
+}
+
+}  // namespace Halvex::Server

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "base/DateTime.h"
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace Halvex::Server {
+
+/// The text of a statement. Only a literal converts to it, so input can reach the database as a parameter alone.
+struct Sql {
+    consteval Sql(const char* text) : Text(text) {}
+
+    const char* Text;
+};
+
+/// A parameter of a statement. Times are stored as 100 ns units since 1970.
+struct SqlValue {
+    SqlValue(int64_t number) : Value(number) {}
+    SqlValue(std::string_view text) : Value(text) {}
+    SqlValue(const std::string& text) : Value(std::string_view(text)) {}
+    SqlValue(DateTime time) : Value(time.SinceUnixEpoch().count()) {}
+
+    std::variant<int64_t, std::string_view> Value;
+};
+
+/// One row of a result.
+class Row {
+public:
+    const std::string& Text(size_t column = 0) const { return std::get<std::string>(_columns.at(column)); }
+    int64_t Number(size_t column = 0) const { return std::get<int64_t>(_columns.at(column)); }
+    DateTime Time(size_t column = 0) const { return DateTime::FromUnix(TimeSpan(Number(column))); }
+
+private:
+    friend class Database;
+
+    std::vector<std::variant<int64_t, std::string>> _columns;
+};
+
+/// An SQLite file whose statements are prepared once. For one thread at a time.
+class Database {
+public:
+    using Parameters = std::initializer_list<SqlValue>;
+
+    Database(const std::filesystem::path& file, Sql schema);
+    ~Database();
+
+    std::vector<Row> All(Sql sql, Parameters parameters = {});
+    std::optional<Row> First(Sql sql, Parameters parameters = {});
+    bool Any(Sql sql, Parameters parameters = {}) { return First(sql, parameters).has_value(); }
+    // The first column alone.
+    std::vector<std::string> Texts(Sql sql, Parameters parameters = {});
+    std::optional<std::string> Text(Sql sql, Parameters parameters = {});
+    /// For a statement that always gives one number.
+    int Count(Sql sql, Parameters parameters = {});
+    /// Whether the statement changed a row.
+    bool Run(Sql sql, Parameters parameters = {});
+
+private:
+    SQLite::Statement& Prepared(Sql sql, Parameters parameters);
+
+    std::unique_ptr<SQLite::Database> _file;
+    std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> _statements;
+};
+
+/// Undoes what was written during its life, unless it is committed. May stand inside another.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& _database;
+    bool _committed = false;
+};
+
+}  // namespace Halvex::Server
