@@ -9,11 +9,12 @@ namespace Halvex {
 namespace {
 
 constexpr float Drag = 0.3f;
-constexpr float AngularDrag = 2;
+constexpr float AngularDrag = 1.5f;
 constexpr float MaxAngularSpeed = 20;
 constexpr Surface Skin{.Friction = 0.9f, .Bounce = 0.2f};
-/// In radians a second. Without a little spin a rig that dies standing would balance, and all would fall alike.
-constexpr float Tumble = 9;
+/// In radians a second.
+constexpr float Tumble = 7;
+constexpr float Hop = 3.5f;
 
 constexpr float CalmSpeed = 0.25f;
 constexpr int CalmStepsToRest = 15;
@@ -26,20 +27,22 @@ Ragdoll::Ragdoll(Animator& animator, std::shared_ptr<const RagdollParts> parts)
     : PoseModifier(animator), _parts(std::move(parts)) {}
 
 void Ragdoll::Collapse(Vec3 velocity, int layer) {
-    if (!IsLimp()) {
-        const BonePoses poses = Modified().Evaluate();
-        // Not below the rig, whose owner may well go on moving.
-        _bodies = Object().Scene().AddChild("Ragdoll", [layer](SceneObject& bodies) { bodies.SetLayer(layer); });
-        _limbs.reserve(_parts->size());
-        for (const RagdollPart& part : *_parts) AddLimb(part, Modified().Object().WorldPose() * poses[part.Bone]);
-        _stepsLeft = MostSteps;
-        _calmSteps = 0;
-        _mesh = Modified().Object().Get<SkinnedMeshRenderer>();
-        if (_mesh) _uprightCullCenter = _mesh->CullCenter;
-        SetEnabled(true);
-        if (!IsRunning()) RemoveBodies();
-    }
+    if (IsLimp()) return SetVelocity(velocity);
+
+    const BonePoses poses = Modified().Evaluate();
+    // Not below the rig, whose owner may well go on moving.
+    _bodies = Object().Scene().AddChild("Ragdoll", [layer](SceneObject& bodies) { bodies.SetLayer(layer); });
+    _limbs.reserve(_parts->size());
+    for (const RagdollPart& part : *_parts) AddLimb(part, Modified().Object().WorldPose() * poses[part.Bone]);
     SetVelocity(velocity);
+    Topple();
+
+    _stepsLeft = MostSteps;
+    _calmSteps = 0;
+    _mesh = Modified().Object().Get<SkinnedMeshRenderer>();
+    if (_mesh) _uprightCullCenter = _mesh->CullCenter;
+    SetEnabled(true);
+    if (!IsRunning()) RemoveBodies();
 }
 
 void Ragdoll::Recover() {
@@ -77,15 +80,25 @@ void Ragdoll::AddLimb(const RagdollPart& part, const Pose& bone) {
     SceneObject& limb = _bodies->AddChild("Limb", [&](SceneObject& object) {
         object.SetLocalPose({bone.TransformPoint(-toJoint), bone.Rotation, Modified().Object().WorldPose().Scale});
         object.SkipInterpolation();
-        auto& body = object.Add<RigidBody>(RigidBody::Settings{
+        object.Add<RigidBody>(RigidBody::Settings{
             .Mass = part.Mass, .Drag = Drag, .AngularDrag = AngularDrag, .MaxAngularSpeed = MaxAngularSpeed});
-        body.SetAngularVelocity(Chance::ForEffects().OnUnitSphere() * Tumble);
         object.Add<Collider>(Shape{part.Shape.Extents, part.Shape.Radius}, Skin);
         if (!above) return;
         object.Add<Joint>(Joint::Settings{
-            .ConnectedBody = above->Body, .Anchor = toJoint, .Limits = part.Limits, .RestRotation = Quat()});
+            .ConnectedBody = above->Body, .Anchor = toJoint, .Limits = part.Limits, .RestRotation = part.Sprawl});
     });
     _limbs.push_back({&part, limb.Get<RigidBody>(), toJoint});
+}
+
+// Left to itself a rig that dies standing would sag slowly, and a whole row of them would sag alike.
+void Ragdoll::Topple() {
+    const Vec3 spin = AngleAxis(Chance::ForEffects().Range(0, 360), Axis::Up) * Axis::Right * Tumble;
+    const Vec3 middle = _limbs.front().Body->Object().Position();
+    for (const Limb& limb : _limbs) {
+        RigidBody& body = *limb.Body;
+        body.SetVelocity(body.Velocity() + Axis::Up * Hop + glm::cross(spin, body.Object().Position() - middle));
+        body.SetAngularVelocity(spin);
+    }
 }
 
 const Ragdoll::Limb* Ragdoll::LimbAbove(int bone) const {

@@ -17,8 +17,10 @@ struct RagdollPart {
     /// Placed in the resting model.
     Halvex::Shape Shape;
     float Mass = 1;
-    /// Of its joint with the nearest part above it, measured from rest.
+    /// Of its joint with the nearest part above it, measured from `Sprawl`.
     Joint::Limits Limits;
+    /// How it is turned from rest in the middle of its limits.
+    Quat Sprawl;
 };
 
 /// In the order of their bones.
@@ -58,6 +60,7 @@ private:
     void OnDisable() override { RemoveBodies(); }
 
     void AddLimb(const RagdollPart& part, const Pose& bone);
+    void Topple();
     const Limb* LimbAbove(int bone) const;
     void RemoveBodies();
     void KeepInView() const;

@@ -58,7 +58,12 @@ MeshBuilder& MeshBuilder::Bone(int index) {
 }
 
 MeshBuilder& MeshBuilder::Sides(int count) {
-    _sides = std::max(count, 3);
+    _sides = std::max(static_cast<int>(std::lround(count * _detail)), 3);
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Detail(float share) {
+    _detail = share;
     return *this;
 }
 

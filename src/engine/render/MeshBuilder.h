@@ -35,6 +35,8 @@ public:
     MeshBuilder& Bone(int index);
     /// The number of sides of round shapes; 12 at first.
     MeshBuilder& Sides(int count);
+    /// Multiplies every later `Sides`, so that the code of one model also makes its coarse form.
+    MeshBuilder& Detail(float share);
     /// Shades each triangle flat, like a cut stone.
     MeshBuilder& Faceted(bool faceted = true);
 
@@ -90,6 +92,7 @@ private:
     Color _bottomColor;
     Color _topColor;
     int _sides = 12;
+    float _detail = 1;
     bool _faceted = false;
 };
 
