@@ -20,6 +20,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/Widgets.h"
 
 namespace Halvex {
 
@@ -47,6 +48,7 @@ struct Engine::Systems {
 
     Halvex::Gpu Gpu;
     Halvex::Renderer Renderer;
+    Halvex::Widgets Widgets;
     Halvex::Physics Physics;
     Halvex::Routines Routines;
     Halvex::Tweens Tweens;
@@ -68,6 +70,7 @@ void Engine::RunFrame(double seconds, bool draw) {
     systems.Input.BeginFrame();
     systems.Audio.Update(Clock::DeltaTime());
 
+    Guarded([&] { systems.Widgets.Pointer.Route(); });
     OnDeliverAnswers.Raise();
     systems.Scenes.WakeLoaded();
     systems.Lifecycle.RunStarts();
@@ -83,6 +86,7 @@ void Engine::RunFrame(double seconds, bool draw) {
     systems.Routines.ResumeDue();
     systems.Tweens.Advance();
     systems.Lifecycle.RunLateUpdates();
+    systems.Widgets.LayOut();
     systems.Renderer.Advance(Clock::DeltaTime());
     if (draw) systems.Renderer.DrawFrame();
 
