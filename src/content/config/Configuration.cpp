@@ -1,17 +1,36 @@
 #include "content/config/Configuration.h"
 
+#include "base/Text.h"
 #include "content/config/Catalog.h"
 #include "core/analytics/AnalyticsPlatform.h"
+#include "core/config/FlagsConfig.h"
 #include "core/config/SettingsConfig.h"
+#include "core/config/UIColorConfig.h"
 #include "core/titledata/LocalHalvexTitleData.h"
 
 namespace Halvex {
+namespace {
+
+/// A country's two letters, written as regional indicators, are its flag in the emoji font.
+FlagsConfig EmojiFlags() {
+    FlagsConfig config{.UnknownFlag = Sprite::Emoji("🌍")};
+    for (const std::string& code : NamesOf(CountryCode{}).Names()) {
+        std::u32string indicators;
+        for (const char letter : code) indicators += U'🇦' + (letter - 'A');
+        config.Flags[*ParseEnum<CountryCode>(code)] = Sprite::Emoji(EncodeUtf8(indicators));
+    }
+    return config;
+}
+
+}  // namespace
 
 Asset<ConfigFinder> LoadConfiguration() {
     ConfigFinderFields assets;
 
     assets._settingsConfig = MakeAsset(SettingsConfig{.BackendID = "halvex", .RealtimeID = "halvex"});
     assets._analyticsConfig = MakeAsset(AnalyticsConfig{.GameID = 1});
+    assets._flagsConfig = MakeAsset(EmojiFlags());
+    assets._uiColorConfig = std::make_shared<UIColorConfig>();
     assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
     assets._pinatasConfig = BuildPinatasConfig();
     assets._economyConfig = BuildEconomyConfig(assets._pinatasConfig);
