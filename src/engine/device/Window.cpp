@@ -11,13 +11,11 @@ namespace Halvex {
 namespace {
 
 constexpr const char* Title = "Halvex";
-constexpr const char* OffscreenDriver = "offscreen";
 constexpr int SmallestSide = 160;
 
-/// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == OffscreenDriver || driver == "dummy" || driver == "evdev");
+/// Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
+const char* DesktopDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 void AskForGles3() {
@@ -62,18 +60,16 @@ Vec2 Window::PointToPixel(Vec2 point) const {
 
 void Window::Open() {
     if (_headless) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads a headless window's events, so an interrupt must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-    if (FellBackOnNoDisplay()) {
-        SDL_SetError("neither an X11 nor a Wayland display answers");
-        Fail("there is no display to open a window on");
-    }
 
     AskForGles3();
     _window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
