@@ -1,0 +1,154 @@
+#include <future>
+
+#include "server/ServerTest.h"
+#include "shared/api/RoomApi.h"
+
+namespace Halvex {
+namespace {
+
+using enum BackendErrorCode;
+using namespace SharedMessagingUtils;
+
+class ServerRealtime : public ServerTest {
+protected:
+    ServerRealtime() {
+        Ann.Befriend(Bob);
+        Start = Ann.Call(Api::Poll()).Cursor;
+    }
+
+    /// What was sent since the test began, without waiting for more.
+    Api::Delivery NewsFor(RemotePlayer& player, std::vector<std::string> channels) {
+        return player.Call(Api::Poll{std::move(channels), Start, 0});
+    }
+
+    std::future<Api::Delivery> BobPollsInTheBackground() {
+        return std::async(std::launch::async, [this] {
+            return ApiClient(Server.Url(), Bob.Ticket).Call(Api::Poll{{Chat}, Start});
+        });
+    }
+
+    static Json Message(const Json& type, const std::string& sender, const std::string& text = "hi") {
+        return Json::Object({{"messagetype", type}, {"playerid", sender}, {"msg", EncodeMessage(text)}});
+    }
+
+    const std::string Chat = Ann.ChannelWith(Bob.MasterId);
+    const std::string BobsOwn = GetPersonalChannelID(Bob.MasterId);
+    int64_t Start = 0;
+};
+
+TEST_F(ServerRealtime, AWaitingPollGetsTheNextMessageAndANewPollDismissesAnOldOne) {
+    std::array polls{BobPollsInTheBackground(), BobPollsInTheBackground()};
+    size_t dismissed = 0;
+    while (polls[dismissed].wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) dismissed ^= 1;
+    EXPECT_THAT(polls[dismissed].get().Messages, IsEmpty());
+
+    const int64_t timetoken = Ann.Say(Chat, "こんにちは 🎉");
+    const Api::Delivery delivery = polls[dismissed ^ 1].get();
+    ASSERT_EQ(delivery.Messages.size(), 1u);
+    EXPECT_EQ(delivery.Messages[0].Payload, Message("1", Ann.TitleId, "こんにちは 🎉"));
+    EXPECT_EQ(delivery.Messages[0].Timetoken, timetoken);
+    EXPECT_THAT(Bob.Call(Api::Poll{{Chat}, delivery.Cursor, 0}).Messages, IsEmpty());
+}
+
+TEST_F(ServerRealtime, ABacklogOnSeveralChannelsArrivesWholeAndInOrder) {
+    std::vector<int64_t> sent;
+    for (int i = 0; i < 130; ++i) sent.push_back(Bob.Say(i % 10 == 0 ? BobsOwn : Chat, std::to_string(i)));
+    EXPECT_EQ(std::ranges::adjacent_find(sent, std::greater_equal()), sent.end());
+
+    std::vector<int64_t> received;
+    for (auto news = NewsFor(Bob, {Chat, BobsOwn, Chat}); !news.Messages.empty();
+         news = Bob.Call(Api::Poll{{Chat, BobsOwn}, news.Cursor, 0})) {
+        for (const RealtimeMessage& message : news.Messages) received.push_back(message.Timetoken);
+    }
+    EXPECT_EQ(received, sent);
+
+    const std::vector<RealtimeMessage> latest = Ann.Call(Api::GetHistory{Chat, 2}).Messages;
+    EXPECT_THAT((std::vector{latest.at(0).Timetoken, latest.at(1).Timetoken}), ElementsAre(sent[128], sent[129]));
+    EXPECT_EQ(Ann.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 4);
+}
+
+TEST_F(ServerRealtime, SignalsAreDeliveredButNeitherListedNorCounted) {
+    Ann.Signal(Bob.MasterId, SignalType::RemovedFriend);
+    const RealtimeMessage signal = NewsFor(Bob, {BobsOwn}).Messages.at(0);
+    EXPECT_TRUE(signal.IsSignal);
+    EXPECT_EQ(signal.Payload, Json::Array({Ann.TitleId, "4"}));
+    EXPECT_THAT(Bob.Call(Api::GetHistory{BobsOwn}).Messages, IsEmpty());
+    EXPECT_EQ(Bob.Call(Api::CountMessages{{{BobsOwn, 0}}}).Counts.at(BobsOwn), 0);
+}
+
+TEST_F(ServerRealtime, AChannelIsClosedToOutsiders) {
+    RemotePlayer eve = NewPlayer();
+    const std::string clan = Bob.CreateClan("Runners");
+    eve.JoinClan(clan);
+    eve.Run("LeaveClan", {{"clanID", clan}});
+    eve.SendFriendRequest(Bob.MasterId);
+    eve.Befriend(Ann);
+    Ann.Say(Chat, "a secret");
+
+    for (const std::string& channel : {Chat, BobsOwn, GetClanChannelID(clan), eve.ChannelWith(Bob.MasterId),
+                                       std::string("clanchat-"), std::string("friend-"), std::string("lobby")}) {
+        SCOPED_TRACE(channel);
+        EXPECT_EQ(eve.RefusalOf(Api::Publish{channel, Message("1", eve.TitleId)}), NotAllowed);
+        EXPECT_EQ(eve.RefusalOf(Api::GetHistory{channel}), NotAllowed);
+        EXPECT_THAT(eve.Call(Api::CountMessages{{{channel, 0}}}).Counts, IsEmpty());
+        EXPECT_THAT(NewsFor(eve, {channel}).Messages, IsEmpty());
+        EXPECT_THAT(NewsFor(eve, {channel}).Refused, ElementsAre(channel));
+    }
+}
+
+TEST_F(ServerRealtime, NothingIsSentInAnothersNameOrInTheServers) {
+    const std::pair<Json, BackendErrorCode> messages[] = {
+        {Message("1", Bob.TitleId), NotAllowed},
+        {Message("3", Ann.TitleId), NotAllowed},
+        {Message("04", Ann.TitleId), NotAllowed},
+        {Message(5, Ann.TitleId), InvalidParams},
+        {Message("1", Ann.TitleId, std::string(199, 'x') + "🎉"), InvalidParams},
+        {Json("text"), InvalidParams},
+    };
+    for (const auto& [message, refusal] : messages) {
+        EXPECT_EQ(Ann.RefusalOf(Api::Publish{Chat, message}), refusal) << message.Compact();
+    }
+    const Json nested = Json::Object({{"a", Json::Array()}});
+    EXPECT_EQ(Ann.RefusalOf(Api::Publish{Chat, Message("1", Ann.TitleId), nested}), InvalidParams);
+    EXPECT_EQ(Ann.RefusalOf(Api::SendSignal{BobsOwn, {Bob.TitleId, "2"}}), NotAllowed);
+    EXPECT_EQ(Ann.RefusalOf(Api::SendSignal{BobsOwn, {Ann.TitleId}}), InvalidParams);
+    EXPECT_EQ(Ann.RefusalOf(Api::SendSignal{Chat, {Ann.TitleId, "2"}}), NotAllowed);
+    EXPECT_THAT(NewsFor(Bob, {Chat, BobsOwn}).Messages, IsEmpty());
+
+    const Json twoSenders = Json::Object({{"messagetype", "1"}, {"playerid", Ann.TitleId}, {"playerid", Bob.TitleId}});
+    Ann.Call(Api::Publish{Chat, twoSenders});
+    EXPECT_THAT(NewsFor(Bob, {Chat}).Messages.at(0).Payload.Compact(), testing::Not(testing::HasSubstr(Bob.TitleId)));
+}
+
+TEST_F(ServerRealtime, ABlockedPlayerReachesNobodyWhoBlockedThem) {
+    const std::string clan = Ann.CreateClan("Runners");
+    const std::string clanChat = GetClanChannelID(clan);
+    Bob.JoinClan(clan);
+    Bob.TryOn("BlockPlayer", Ann.MasterId);
+    Start = Bob.Call(Api::Poll()).Cursor;
+
+    EXPECT_EQ(Ann.RefusalOf(Api::Publish{Chat, Message("1", Ann.TitleId)}), NotAllowed);
+    EXPECT_EQ(Ann.RefusalOf(Api::SendSignal{BobsOwn, {Ann.TitleId, "2"}}), NotAllowed);
+    Ann.Say(clanChat, "hello?");
+
+    EXPECT_THAT(Ann.ChatTexts(clanChat), ElementsAre("hello?"));
+    EXPECT_THAT(Bob.ChatTexts(clanChat), IsEmpty());
+    EXPECT_THAT(NewsFor(Bob, {clanChat}).Messages, IsEmpty());
+    EXPECT_EQ(Bob.Call(Api::CountMessages{{{clanChat, Start}}}).Counts.at(clanChat), 0);
+}
+
+TEST_F(ServerRealtime, TwoPlayersMeetInARoomAndAThirdFindsItFull) {
+    EXPECT_EQ(Ann.RefusalOf(Api::JoinRandomRoom()), NoOpenRoom);
+    const Api::Room room = Ann.Call(Api::CreateRoom{2});
+    EXPECT_EQ(room.PlayerCount, 1);
+    EXPECT_EQ(Bob.Call(Api::JoinRandomRoom()).Id, room.Id);
+    EXPECT_EQ(Ann.Call(Api::GetRoom()).PlayerCount, 2);
+    EXPECT_EQ(NewPlayer().RefusalOf(Api::JoinRandomRoom()), NoOpenRoom);
+
+    Bob.Call(Api::LeaveRoom());
+    EXPECT_EQ(Ann.Call(Api::GetRoom()).PlayerCount, 1);
+    EXPECT_EQ(Bob.Call(Api::GetRoom()).PlayerCount, 0);
+}
+
+}  // namespace
+}  // namespace Halvex

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+#include "base/Json.h"
+
+// Each benchmark stands in a file of its own, and gives its figures as one JSON object.
+namespace Halvex::Bench {
+
+struct Options {
+    /// How long each measurement runs.
+    double Seconds = 3;
+    /// Empty at the start, and removed at the end.
+    std::filesystem::path Folder;
+};
+
+Json MeasureServer(const Options& options);
+
+}  // namespace Halvex::Bench
