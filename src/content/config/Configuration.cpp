@@ -7,6 +7,7 @@
 #include "core/config/SettingsConfig.h"
 #include "core/config/UIColorConfig.h"
 #include "core/titledata/LocalHalvexTitleData.h"
+#include "economy/store/StoreConfig.h"
 
 namespace Halvex {
 namespace {
@@ -32,6 +33,7 @@ Asset<ConfigFinder> LoadConfiguration() {
     assets._flagsConfig = MakeAsset(EmojiFlags());
     assets._uiColorConfig = std::make_shared<UIColorConfig>();
     assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
+    assets._storeConfig = MakeAsset(StoreConfig{});
     assets._pinatasConfig = BuildPinatasConfig();
     assets._economyConfig = BuildEconomyConfig(assets._pinatasConfig);
 

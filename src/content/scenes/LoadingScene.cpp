@@ -6,6 +6,7 @@
 #include "core/titledata/TitleDataFiles.h"
 #include "core/titledata/TitleDataService.h"
 #include "economy/catalog/EconomyService.h"
+#include "economy/currency/CurrencyService.h"
 #include "engine/scene/SceneObject.h"
 #include "online/connectivity/NetworkLoadingController.h"
 #include "ui/loading/UILoadingController.h"
@@ -29,13 +30,18 @@ void AddCoreServices(SceneObject& object) {
     object.Add<TitleDataService>({._titleDataFiles = object.Add<TitleDataFiles>()});
 }
 
+void AddEconomyServices(SceneObject& object) {
+    object.Add<EconomyService>();
+    object.Add<CurrencyService>();
+}
+
 }  // namespace
 
 void BuildLoadingScene(SceneObject& scene, bool online) {
     AddCoreServices(scene.AddChild("Core"));
     AddAnalyticsServices(scene.AddChild("Analytics"));
     AddOnlineServices(scene.AddChild("Online"), online);
-    scene.AddChild("Economy").Add<EconomyService>();
+    AddEconomyServices(scene.AddChild("Economy"));
 
     // Last, so that every service has started before start-up calls on it.
     SceneObject& startUp = scene.AddChild("StartUp");

@@ -13,6 +13,7 @@
 #include "online/Hosted.h"
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkService.h"
+#include "online/player/ClientPlayerInfo.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
 
@@ -61,6 +62,7 @@ Routine LoadingController::StartUpRoutine() {
     _allScenesLoaded = true;
     co_await Frames(5);
     while (Service<NetworkService>::Get()->EnablingOnlineMode()) co_await NextFrame();
+    co_await LocalPlayer().ClientInventory().GrantDefaultItems();
 }
 
 void LoadingController::InitServices() {

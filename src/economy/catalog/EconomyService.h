@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "economy/catalog/CatalogConfigs.h"
+#include "economy/rewards/OneOffRewards.h"
 #include "engine/scene/Component.h"
 #include "shared/titledata/TitleDataReward.h"
 
@@ -23,10 +24,13 @@ public:
     /// The catalog that ships with the game is the one in use, so there is nothing to take from the backend's.
     void ProcessCatalog() {}
 
+    const auto& OneOffRewards() const { return _oneOffRewards; }
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    Halvex::OneOffRewards _oneOffRewards;
     bool _fetchedRemoteItems = false;
 };
 

@@ -1,6 +1,7 @@
 #include "online/account/ProfileService.h"
 
 #include "core/Service.h"
+#include "economy/currency/CurrencyService.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Pending.h"
 #include "online/account/ProfileRemote.h"
@@ -58,6 +59,8 @@ void ProfileService::ProcessCombinedInfoResult(const CombinedInfo& infoResultPay
     player.SetProfileModelFromRemote(infoResultPayload.Profile);
     player.ClientPlayerData().RefreshUsingRemoteData(infoResultPayload.UserData);
     player.ClientReadOnlyPlayerData().RefreshUsingRemoteData(infoResultPayload.ReadOnlyUserData);
+    player.ClientInventory().PassThroughRemoteData(infoResultPayload.Inventory);
+    Service<CurrencyService>::Get()->Refresh(infoResultPayload.Currencies);
 }
 
 void ProfileService::NewPlayerInitializeRemote(Action<> onSuccess, Failure onFailure) {

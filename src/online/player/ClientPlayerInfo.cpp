@@ -51,6 +51,7 @@ void ClientPlayerInfo::Init(ProfileService& profileService) {
     _clientEntityData.LoadDataFromStorage();
     _clientPlayerData.LoadDataFromStorage();
     _clientReadOnlyPlayerData.LoadDataFromStorage();
+    _clientInventory.LoadDataFromStorage();
 
     _halvexProfile = std::make_shared<Halvex::HalvexProfile>(ids.Master, ids.Title, _clientEntityData.Data(),
                                                              _clientEntityData.ReadOnlyData());

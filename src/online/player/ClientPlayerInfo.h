@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/inventory/ClientInventory.h"
 #include "online/player/ClientEntityData.h"
 #include "online/player/ClientPlayerData.h"
 #include "online/player/ClientReadOnlyPlayerData.h"
@@ -45,6 +46,7 @@ public:
     Halvex::ClientEntityData& ClientEntityData() { return _clientEntityData; }
     Halvex::ClientPlayerData& ClientPlayerData() { return _clientPlayerData; }
     Halvex::ClientReadOnlyPlayerData& ClientReadOnlyPlayerData() { return _clientReadOnlyPlayerData; }
+    Halvex::ClientInventory& ClientInventory() { return _clientInventory; }
 
 private:
     std::optional<AccountInfo> _userAccountInfo;
@@ -53,6 +55,7 @@ private:
     Halvex::ClientEntityData _clientEntityData;
     Halvex::ClientPlayerData _clientPlayerData;
     Halvex::ClientReadOnlyPlayerData _clientReadOnlyPlayerData;
+    Halvex::ClientInventory _clientInventory;
 };
 
 /// The account service's player. Throws while there is none.

@@ -4,6 +4,7 @@
 #include "base/MathJson.h"
 #include "content/Game.h"
 #include "core/Service.h"
+#include "economy/currency/CurrencyService.h"
 #include "engine/scene/Lifecycle.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
@@ -15,6 +16,10 @@ GameState GameState::Of(const Game& game) {
     state.Loading = game.IsLoading();
     if (const auto network = Service<NetworkService>::Get()) state.Online = network->InOnlineMode();
     state.MasterPlayerID = ClientPlayerInfo::MasterPlayerID();
+    if (const auto currencies = Service<CurrencyService>::Get()) {
+        state.SoftCurrency = currencies->SoftCurrency();
+        state.HardCurrency = currencies->HardCurrency();
+    }
     state.Objects = Lifecycle::Get().LiveObjects();
     return state;
 }

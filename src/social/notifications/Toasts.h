@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/Color.h"
+#include "engine/widgets/Sprite.h"
+#include "online/connectivity/NetworkService.h"
+#include "social/notifications/Notification.h"
+#include "social/notifications/NotificationQueueItem.h"
+
+namespace Halvex {
+
+class AvatarDisplay;
+class Image;
+class Text;
+
+struct PlayerNotificationFields {
+    Ref<AvatarDisplay> _avatarDisplay;
+    Ref<Text> _playerNameText;
+    /// Only the chat toast has one.
+    Ref<Text> _messageText;
+};
+
+/// Base of the toasts that tell of another player, with their picture and their name.
+class PlayerNotification : public Wired<PlayerNotificationFields, Notification> {
+public:
+    using Notification::Show;
+    virtual void Show(const NotificationQueueItem& item);
+};
+
+class FriendAcceptedNotification : public PlayerNotification {};
+
+class FriendInviteNotification : public PlayerNotification {};
+
+class ChatMessageNotification : public PlayerNotification {
+public:
+    using Notification::Show;
+    void Show(const NotificationQueueItem& item) override;
+};
+
+struct FeedbackNotificationFields {
+    Ref<Text> _text;
+};
+
+/// One line in answer to a button.
+class FeedbackNotification : public Wired<FeedbackNotificationFields, Notification> {
+public:
+    using Notification::Show;
+    void Show(std::string_view text);
+};
+
+class ClipboardNotification : public FeedbackNotification {
+public:
+    using Notification::Show;
+    void Show();
+};
+
+struct NetworkNotificationFields {
+    Ref<Image> _icon;
+    Ref<Image> _background;
+    Sprite _onlineSprite;
+    Sprite _offlineSprite;
+    Color _green;
+    Color _red;
+};
+
+/// The banner that slides in from the side when the connection comes or goes.
+class NetworkNotification : public Wired<NetworkNotificationFields, Notification> {
+public:
+    void Show(NetworkService::ConnectionType connection);
+    void Show(float xDistance) override;
+    void Hide() override;
+
+private:
+    static constexpr float HiddenX = 200;
+
+    Vec2 AtX(float x) const;
+};
+
+}  // namespace Halvex
