@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/inventory/IInventory.h"
+#include "engine/routine/Routine.h"
 
 // The backend's side of the inventory and of its parts.
 namespace Halvex {
