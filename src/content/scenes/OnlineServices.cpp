@@ -13,6 +13,9 @@
 #include "online/connectivity/NetworkService.h"
 #include "online/connectivity/OnlineEntry.h"
 #include "online/multiplayer/MultiplayerService.h"
+#include "online/signin/AppleManager.h"
+#include "online/signin/FacebookManager.h"
+#include "online/signin/GoogleManager.h"
 #include "social/profiles/ProfileCache.h"
 
 namespace Halvex {
@@ -33,6 +36,9 @@ void AddOnlineServices(SceneObject& object, bool withEntry) {
 
     auto& account = object.Add<ProfileService>().Wiring();
     account._profileCache = object.Add<ProfileCache>();
+    account._facebookManager = object.Add<FacebookManager>();
+    account._appleManager = object.Add<AppleManager>();
+    account._googleManager = object.Add<GoogleManager>();
 }
 
 }  // namespace Halvex

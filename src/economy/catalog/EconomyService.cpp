@@ -3,6 +3,7 @@
 #include "core/Service.h"
 #include "core/config/ConfigFinder.h"
 #include "economy/catalog/EconomyConfig.h"
+#include "engine/routine/Pending.h"
 
 namespace Halvex {
 namespace {
@@ -61,6 +62,14 @@ Sprite EconomyService::GetIconForReward(const TitleDataReward* reward) const {
     }
     const Asset<CatalogBaseConfig> config = GetItemConfig(itemID);
     return config ? config->Icon : Sprite();
+}
+
+Routine EconomyService::FetchItemsRoutine() {
+    const auto onFailure = [](const HalvexError& error) { Log::Error("{}", error.ToString()); };
+    Pending fetch;
+    _catalogManager.FetchCatalog(fetch.EndsWith(), fetch.EndsWith(onFailure));
+    co_await fetch;
+    _fetchedRemoteItems = true;
 }
 
 }  // namespace Halvex

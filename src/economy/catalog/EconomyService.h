@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "economy/catalog/CatalogConfigs.h"
+#include "economy/catalog/CatalogManager.h"
 #include "economy/rewards/OneOffRewards.h"
 #include "engine/scene/Component.h"
 #include "shared/titledata/TitleDataReward.h"
@@ -31,6 +32,7 @@ private:
     void OnDestroy() override;
 
     Halvex::OneOffRewards _oneOffRewards;
+    CatalogManager _catalogManager;
     bool _fetchedRemoteItems = false;
 };
 

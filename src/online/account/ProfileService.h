@@ -8,7 +8,10 @@
 
 namespace Halvex {
 
+class AppleManager;
 class ClientPlayerInfo;
+class FacebookManager;
+class GoogleManager;
 class ProfileCache;
 class ProfileRemote;
 
@@ -22,6 +25,9 @@ struct Login;
 
 struct ProfileServiceFields {
     Ref<ProfileCache> _profileCache;
+    Ref<FacebookManager> _facebookManager;
+    Ref<AppleManager> _appleManager;
+    Ref<GoogleManager> _googleManager;
 };
 
 /// The account service: the way to the local player's identity and records, and their login to the backend.
@@ -39,6 +45,9 @@ public:
     Halvex::ClientPlayerInfo& ClientPlayerInfo() const;
     ProfileRemote& Remote() const;
     Halvex::ProfileCache& ProfileCache() const { return *_profileCache; }
+    Halvex::FacebookManager& FacebookManager() const { return *_facebookManager; }
+    Halvex::AppleManager& AppleManager() const { return *_appleManager; }
+    Halvex::GoogleManager& GoogleManager() const { return *_googleManager; }
 
     /// The backend client holds a session, whoever began it.
     bool IsLoggedIn() const;

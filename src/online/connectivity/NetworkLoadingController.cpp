@@ -2,6 +2,7 @@
 
 #include "core/Service.h"
 #include "core/titledata/TitleDataService.h"
+#include "economy/catalog/EconomyService.h"
 #include "engine/routine/Pending.h"
 #include "hosted/referrals/ReferralClient.h"
 #include "online/Hosted.h"
@@ -10,6 +11,8 @@
 #include "online/connectivity/NetworkService.h"
 #include "online/connectivity/ReferralSignIn.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "online/signin/FacebookManager.h"
+#include "online/signin/GoogleManager.h"
 #include "shared/SharedUtils.h"
 
 namespace Halvex {
@@ -26,6 +29,12 @@ bool HasConnectivity() {
 }  // namespace
 
 void NetworkLoadingController::ConnectToRemoteServices(Action<bool> onComplete) {
+    const auto onFacebookError = [](const std::exception& error) {
+        Log::Error("InitFacebook Error In Coroutine = {}", error.what());
+    };
+    RunRoutine(*this, Account().FacebookManager().InitFacebook(), {this, [] { Log::Info("Facebook Initialized"); }},
+               {this, onFacebookError});
+
     const auto onConnected = [onComplete] {
         Log::Info("Connected to all services complete!");
         onComplete(true);
@@ -41,7 +50,10 @@ Routine NetworkLoadingController::ChainRoutine() {
     co_await BackendLoginRoutine();
     co_await BackendNewUserRoutine();
     co_await LocalPlayer().ClientEntityData().SyncWithRemote();
+    co_await CheckForFacebookLogin();
+    co_await Service<EconomyService>::Get()->FetchItemsRoutine();
     co_await TitleDataRoutine();
+    co_await GoogleRoutine();
     co_await ReferralServiceLogin();
 }
 
@@ -69,10 +81,31 @@ Routine NetworkLoadingController::UpdateNameForNewUserRoutine() {
     co_await rename;
 }
 
+Routine NetworkLoadingController::CheckForFacebookLogin() {
+    if (HasConnectivity() && !Account().NewBackendAccount()) {
+        if (LocalPlayer().IsConnectedToFB()) {
+            Log::Info("Found Facebook Info.. logging in");
+            Account().FacebookManager().LoginWithBackendUsingFacebook();
+        } else {
+            Log::Info("The backend has no Facebook login for this player");
+        }
+    }
+    co_await NextFrame();
+}
+
 Routine NetworkLoadingController::TitleDataRoutine() {
     const Ref<TitleDataService> titleData = Service<TitleDataService>::Get();
     if (HasConnectivity() && Account().IsLoggedIn()) co_await titleData->FetchTitleData();
     co_await titleData->ProcessTitleDataResult();
+}
+
+Routine NetworkLoadingController::GoogleRoutine() {
+    // It waits for the account info, which would never come once fetching it has failed.
+    if (HasConnectivity() && Account().IsLoggedIn() && LocalPlayer().UserAccountInfo()) {
+        co_await Account().GoogleManager().Init();
+    } else {
+        co_await NextFrame();
+    }
 }
 
 Routine NetworkLoadingController::ReferralServiceLogin() {

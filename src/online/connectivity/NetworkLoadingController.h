@@ -16,7 +16,9 @@ private:
     Routine BackendLoginRoutine();
     Routine BackendNewUserRoutine();
     Routine UpdateNameForNewUserRoutine();
+    Routine CheckForFacebookLogin();
     Routine TitleDataRoutine();
+    Routine GoogleRoutine();
     Routine ReferralServiceLogin();
 };
 

@@ -1,0 +1,95 @@
+#include <httplib.h>
+
+#include "base/Files.h"
+#include "hosted/HostedTest.h"
+#include "hosted/analytics/JsonLinesFile.h"
+#include "hosted/connectivity/ConnectivityChecker.h"
+#include "hosted/web/WebClient.h"
+#include "shared/api/BackendApi.h"
+
+namespace Halvex {
+namespace {
+
+using testing::HasSubstr;
+
+/// A web server that is not ours, such as another player's avatar address may lead to.
+class StrangerTest : public HostedTest {
+protected:
+    StrangerTest() {
+        _stranger.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+        _stranger.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
+        _stranger.Get("/page", [](const auto&, httplib::Response& response) { response.body = "welcome"; });
+        _stranger.Post(".*", [](const auto&, httplib::Response& response) { response.body = "<html>"; });
+        _stranger.set_keep_alive_max_count(1);
+        Stranger = fmt::format("http://127.0.0.1:{}", _stranger.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _stranger.listen_after_bind(); });
+        while (!_stranger.is_running()) std::this_thread::yield();
+    }
+
+    ~StrangerTest() override {
+        _stranger.stop();
+        _thread.join();
+    }
+
+    WebResponse Fetch(HostedServices& game, WebRequest request) {
+        std::optional<WebResponse> response;
+        game.Web().Send(std::move(request), Into(response));
+        EXPECT_FALSE(response);
+        EXPECT_TRUE(Await([&] { return response.has_value(); }));
+        return response.value_or(WebResponse());
+    }
+
+    std::string Stranger;
+
+private:
+    httplib::Server _stranger;
+    std::thread _thread;
+};
+
+TEST_F(StrangerTest, ARequestStaysOnTheWebAndWithinItsLimits) {
+    const std::string secret = "file://" + (Folder.Path() / "secret").string();
+    ASSERT_TRUE(ReplaceFile(Folder.Path() / "secret", "hush"));
+    HostedServices& game = Launch(Server.Url());
+    EXPECT_EQ(Fetch(game, {.Url = Stranger + "/go?to=/page"}).Body, "welcome");
+
+    for (const auto& [request, error] : std::initializer_list<std::pair<WebRequest, std::string>>{
+             {{.Url = secret}, "Unsupported protocol"},
+             {{.Url = Stranger + "/go?to=" + secret}, "Unsupported protocol"},
+             {{.Url = Stranger + "/go?to=ftp://127.0.0.1/"}, "Unsupported protocol"},
+             {{.Url = Stranger + "/loop"}, "redirects"},
+             {{.Url = Stranger + "/page", .MaxBytes = 6}, "too large"},
+             {{.Url = Stranger + "/missing"}, "404"}}) {
+        const WebResponse response = Fetch(game, request);
+        EXPECT_THAT(response.Error, HasSubstr(error)) << request.Url;
+        EXPECT_EQ(response.Body, "");
+    }
+    EXPECT_FALSE(Fetch(Launch(""), {.Url = Stranger + "/page"}).Succeeded());
+}
+
+TEST_F(StrangerTest, SomethingElseInTheServersPlaceIsAWalledGardenAndAnswersNothing) {
+    HostedServices& game = Launch(Stranger);
+    const auto checker = game.CreateConnectivityChecker({10, 1, 60});
+    checker->Start();
+    std::optional<BackendError> error;
+    game.Backend().Send(Api::GetTitleData{}, {}, Into(error));
+
+    ASSERT_TRUE(Await([&] { return error && checker->Status() != ConnectivityStatus::PendingCheck; }));
+    EXPECT_EQ(checker->Status(), ConnectivityStatus::WalledGarden);
+    EXPECT_EQ(error->Code, BackendErrorCode::ConnectionError);
+}
+
+TEST(JsonLinesFile, AFullFileMakesWayAndOnlyOneOlderIsKept) {
+    const TemporaryFolder folder;
+    const JsonLinesFile file(folder.Path() / "events.jsonl");
+    for (const char letter : {'a', 'b', 'c'})
+        ASSERT_TRUE(file.Append(std::string(JsonLinesFile::MaxBytes * 2 / 3, letter)));
+
+    EXPECT_EQ(ReadFile(folder.Path() / "events.jsonl")->at(1), 'c');
+    EXPECT_EQ(ReadFile(folder.Path() / "events.jsonl.1")->at(1), 'b');
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+}  // namespace
+}  // namespace Halvex
