@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Halvex {
+
+class AIStart;
+class FinishLine;
+class PlayerStart;
+
+struct LevelFields {
+    /// Set in the scene, it keeps the level in view when its map is initiated.
+    bool _active = false;
+};
+
+/// One playable level. It finds its markers among the objects below it, and puts a runner on each `AIStart`.
+class Level : public Wired<LevelFields> {
+public:
+    void Initiate();
+    void Activate();
+    void Deactivate();
+    /// With no finish line or start, or several, that is logged and the one found before stays.
+    void LocateObjects();
+    void OnReset() {}
+
+    bool Active() const { return _active; }
+    int TotalCollectables() const { return _totalCollectables; }
+    const Ref<Halvex::PlayerStart>& PlayerStart() const { return _playerStart; }
+    const Ref<Halvex::FinishLine>& FinishLine() const { return _finishLine; }
+
+private:
+    int _totalCollectables = 0;
+    Ref<Halvex::PlayerStart> _playerStart;
+    Ref<Halvex::FinishLine> _finishLine;
+    std::vector<Ref<AIStart>> _aiStarts;
+};
+
+}  // namespace Halvex
