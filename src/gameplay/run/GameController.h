@@ -5,7 +5,7 @@
 #include "base/Color.h"
 #include "base/Event.h"
 #include "engine/scene/Component.h"
-#include "gameplay/run/RTEnviroments.h"
+#include "ui/stages/RTEnviroments.h"
 
 namespace Halvex {
 
