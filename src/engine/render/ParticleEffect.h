@@ -52,6 +52,8 @@ struct ParticleEffect {
     /// Playing emits `Burst` particles at once, then `Rate` a second for `Duration`.
     int Burst = 0;
     float Rate = 0;
+    /// More of them for each unit that the emitter travels meanwhile.
+    float PerDistance = 0;
     float Duration = 1;
     bool Looping = false;
     bool PlayOnEnable = false;

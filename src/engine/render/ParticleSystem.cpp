@@ -11,6 +11,8 @@ namespace {
 constexpr std::array<Vec2, 4> CornerUvs{{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
 /// The share of its sliding and spinning that a particle keeps at a bounce.
 constexpr float Slide = 0.7f;
+/// An emitter that moves further in one frame has jumped, not travelled.
+constexpr float LongestStride = 3;
 
 /// Where a particle starts and which way it goes, in the emitter's axes.
 struct Launch {
@@ -69,7 +71,9 @@ void ParticleSystem::Play() {
     if (IsRunning()) {
         _playing = true;
         _playTime = 0;
-        _owedParticles = 0;
+        _lastPosition = Object().Position();
+        // Effects that begin together then do not puff in step.
+        _owedParticles = Effect.PerDistance > 0 ? Renderer::Get().EffectRandom().Value() : 0;
         Emit(Effect.Burst);
     }
     ForEachChildSystem([](ParticleSystem& child) { child.Play(); });
@@ -129,7 +133,7 @@ const Texture& ParticleSystem::SpriteTexture() const {
 }
 
 void ParticleSystem::Submit(DrawQueue& queue) const {
-    if (!DrawnByCameras) return;
+    if (!DrawnByCameras || _particles.empty()) return;
     std::vector<SpriteVertex>& vertices = queue.Sprites(SpriteTexture());
     for (const Particle& particle : _particles) {
         Pixel color = Pixel::From(ColorOf(particle));
@@ -164,14 +168,16 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::EmitOverTime(float seconds) {
     _playTime += seconds;
-    _owedParticles += Effect.Rate * seconds;
+    const Vec3 position = Object().Position();
+    const float travelled = glm::distance(position, std::exchange(_lastPosition, position));
+    _owedParticles += Effect.Rate * seconds + (travelled < LongestStride ? Effect.PerDistance * travelled : 0);
     if (Effect.Looping && _playTime >= Effect.Duration) {
         _playTime = 0;
         _owedParticles += static_cast<float>(Effect.Burst);
     }
     const float due = std::floor(_owedParticles);
     _owedParticles -= due;
-    Emit(static_cast<int>(due));
+    if (due > 0) Emit(static_cast<int>(due));
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds) const {

@@ -63,6 +63,7 @@ private:
     Color _tint;
     bool _playing = false;
     float _playTime = 0;
+    Vec3 _lastPosition;
     float _owedParticles = 0;
 };
 
