@@ -2,6 +2,8 @@
 
 #include "content/world/Modelling.h"
 #include "content/world/WorldTheme.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -19,7 +21,7 @@ constexpr float FogEnd = 165;
 constexpr float SeaCell = 8;
 constexpr int RipplesPerStretch = 44;
 
-constexpr Material Distant{.Gloss = 0, .CastsShadows = false, .ReceivesShadows = false, .Sway = {0.22f, 0.1f, 0.1f}};
+const Material Distant{.Gloss = 0, .CastsShadows = false, .ReceivesShadows = false, .Sway = {0.22f, 0.1f, 0.1f}};
 
 /// A line of scenery along one side of the track.
 struct Row {
@@ -64,7 +66,8 @@ SharedMesh BuildSea(const WorldTheme& theme) {
             const Pixel color = Pixel::From(SeaColorAt(theme, {x, 0, z}));
             vertices.push_back({{x, 0, z}, Axis::Up, {}, {color.R, color.G, color.B, color.A}});
             if (z == 0 || x == Columns.front()) continue;
-            indices.insert(indices.end(), {index - Width - 1, index - 1, index, index - Width - 1, index, index - Width});
+            indices.insert(indices.end(),
+                           {index - Width - 1, index - 1, index, index - Width - 1, index, index - Width});
         }
     }
 
@@ -109,21 +112,26 @@ void AddScenery(SceneObject& map, World world) {
     }
 }
 
-Environment EnvironmentOf(World world) {
+VisualsConfig VisualsOf(World world) {
     const WorldTheme theme = ThemeOf(world);
     MeshBuilder backdrop;
     Random random(3);
     theme.Backdrop(backdrop, random);
     const auto sky = std::make_shared<const Sky>(Sky{theme.Zenith, theme.Horizon, backdrop.Build()});
-    const Fog fog{.Enabled = true,
-                  .Start = FogStart,
-                  .End = FogEnd,
-                  .High = theme.Horizon,
-                  .Low = theme.Haze,
-                  .VerticalStart = WorldTheme::SeaLevel - 0.1f,
-                  .VerticalDistance = 2,
-                  .FromSky = true};
-    return {theme.Ambient, fog, sky, sky};
+    return {{.AmbiantColor = theme.Ambient,
+             .LightDirection = theme.SunAngles,
+             .Shadows = true,
+             .ShadowIntensity = 0.9f,
+             .FogColorHighDefault = theme.Horizon,
+             .FogColorLowDefault = theme.Haze,
+             .FogStart = FogStart,
+             .FogEnd = FogEnd,
+             .Skybox = true,
+             .SkyboxMatDefault = sky,
+             .SkyboxCubemapDefault = sky,
+             .FogVerticalStart = WorldTheme::SeaLevel - 0.1f,
+             .FogVerticalDistance = 2},
+            std::string(EnumName(world))};
 }
 
 }  // namespace Halvex

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/world/World.h"
-#include "engine/render/Environment.h"
+#include "gameplay/config/GraphicsConfig.h"
 
 namespace Halvex {
 
@@ -11,7 +11,7 @@ class SceneObject;
 /// up to 18 wide and 560 long.
 void AddScenery(SceneObject& map, World world);
 
-/// The sky, fog and ambient light that go with the scenery.
-Environment EnvironmentOf(World world);
+/// The sky, fog and ambient light that go with the scenery. Its `LightDirection` is for the map's own override.
+VisualsConfig VisualsOf(World world);
 
 }  // namespace Halvex

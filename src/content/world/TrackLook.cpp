@@ -16,10 +16,11 @@ constexpr int BandsPerMesh = 24;
 constexpr float KerbWidth = 0.5f;
 constexpr float Thickness = 1.1f;
 constexpr float PaintHeight = 0.012f;
-constexpr Material Matt{.Gloss = 0, .CastsShadows = false};
+const Material Matt{.Gloss = 0, .CastsShadows = false};
 
 void AddFloor(MeshBuilder& mesh, const TrackArea& area, float y = 0) {
-    mesh.Quad({area.Left, y, area.Near}, {area.Left, y, area.Far}, {area.Right, y, area.Far}, {area.Right, y, area.Near});
+    mesh.Quad({area.Left, y, area.Near}, {area.Left, y, area.Far}, {area.Right, y, area.Far},
+              {area.Right, y, area.Near});
 }
 
 /// Hangs below the edge from one point to the other; it faces whoever sees the first of them on the left.

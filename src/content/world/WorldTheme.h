@@ -2,8 +2,9 @@
 
 #include <vector>
 
+#include "base/Color.h"
+#include "base/Math.h"
 #include "content/world/World.h"
-#include "engine/render/Environment.h"
 
 namespace Halvex {
 
