@@ -1,6 +1,7 @@
 #include "content/config/Catalog.h"
 
 #include "base/Text.h"
+#include "content/characters/CharacterRigs.h"
 #include "economy/catalog/EconomyConfig.h"
 #include "economy/catalog/PinatasConfig.h"
 #include "shared/economy/SharedEconomyUtils.h"
@@ -22,6 +23,7 @@ Config WithIcon(const std::string& drawing) {
 
 CatalogCharacterConfig CharacterLooks(const std::string& itemId) {
     auto character = WithIcon<CatalogCharacterConfig>(ReplaceAll(itemId, "character-", "characters/"));
+    character.Prefab = CharacterRig(itemId);
     return character;
 }
 

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/OnlineServices.h"
 #include "core/settings/DataStore.h"
@@ -7,8 +8,10 @@
 #include "core/titledata/TitleDataService.h"
 #include "economy/catalog/EconomyService.h"
 #include "economy/currency/CurrencyService.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "online/connectivity/NetworkLoadingController.h"
+#include "ui/avatars/AvatarService.h"
 #include "ui/loading/UILoadingController.h"
 
 namespace Halvex {
@@ -35,6 +38,11 @@ void AddEconomyServices(SceneObject& object) {
     object.Add<CurrencyService>();
 }
 
+AvatarPicture DefaultAvatar() {
+    constexpr int Pixels = 128;
+    return std::make_shared<Texture>(Bitmap::Load(AssetPath("sprites/characters/spherehead.svg"), Pixels).value());
+}
+
 }  // namespace
 
 void BuildLoadingScene(SceneObject& scene, bool online) {
@@ -42,6 +50,7 @@ void BuildLoadingScene(SceneObject& scene, bool online) {
     AddAnalyticsServices(scene.AddChild("Analytics"));
     AddOnlineServices(scene.AddChild("Online"), online);
     AddEconomyServices(scene.AddChild("Economy"));
+    scene.AddChild("Avatars").Add<AvatarService>({._defaultAvatar = DefaultAvatar()});
 
     // Last, so that every service has started before start-up calls on it.
     SceneObject& startUp = scene.AddChild("StartUp");

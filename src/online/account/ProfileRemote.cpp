@@ -1,11 +1,13 @@
 #include "online/account/ProfileRemote.h"
 
+#include "core/Service.h"
 #include "engine/device/Preferences.h"
 #include "engine/routine/Pending.h"
 #include "online/backend/BackendRequest.h"
 #include "online/backend/CloudCall.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/AccountApi.h"
+#include "ui/avatars/AvatarService.h"
 
 namespace Halvex {
 
@@ -24,6 +26,7 @@ void ProfileRemote::UpdateAvatar(std::string newAvatarURL, Action<> onSuccess, F
         ClientEntityData& entityData = LocalPlayer().ClientEntityData();
         entityData.ReadOnlyData().AvatarURL = newAvatarURL;
         entityData.SaveReadOnly();
+        Service<AvatarService>::Get()->ForceRenderOfAvatar(ClientPlayerInfo::TitlePlayerID());
         onSuccess();
     };
     CloudCall{.Name = "UpdateAvatarURL", .Arguments = {{"newAvatarURL", newAvatarURL}}}.Send({this, onUpdated},

@@ -9,6 +9,7 @@
 #include "online/account/ProfileService.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/TestIdentityApi.h"
+#include "ui/avatars/AvatarService.h"
 
 namespace Halvex {
 namespace {
@@ -58,6 +59,7 @@ void FacebookProfile::OnPictureAddress(const FacebookGraphAnswer& answer) {
 
     const auto onUpdated = [this] {
         LocalPlayer().HalvexProfile()->UpdateAvatarURL(_imageURL);
+        Service<AvatarService>::Get()->ForceRenderOfAvatar(ClientPlayerInfo::TitlePlayerID());
         Log::Info("The Facebook picture is now the player's avatar");
     };
     const auto onFailure = [](const HalvexError& error) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/config/Asset.h"
+#include "engine/scene/Component.h"
+
+namespace Halvex {
+
+class EquipmentRTEnviroment;
+class Text;
+struct CatalogCharacterConfig;
+
+struct EquipmentCharacterDisplayFields {
+    Ref<Text> _characterNameText;
+};
+
+/// Names the chosen character, and has the equipment stage present it.
+class EquipmentCharacterDisplay : public Wired<EquipmentCharacterDisplayFields> {
+public:
+    void Init();
+    void ShowCharacter(const Asset<CatalogCharacterConfig>& characterConfig);
+
+private:
+    void OnEnable() override { WatchStage(true); }
+    void OnDisable() override { WatchStage(false); }
+
+    void WatchStage(bool watching) const;
+
+    Ref<EquipmentRTEnviroment> _rtEnviroment;
+};
+
+}  // namespace Halvex
