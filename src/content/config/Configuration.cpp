@@ -2,12 +2,14 @@
 
 #include "base/Text.h"
 #include "content/config/Catalog.h"
+#include "content/config/ClanBadges.h"
 #include "core/analytics/AnalyticsPlatform.h"
 #include "core/config/FlagsConfig.h"
 #include "core/config/SettingsConfig.h"
 #include "core/config/UIColorConfig.h"
 #include "core/titledata/LocalHalvexTitleData.h"
 #include "economy/store/StoreConfig.h"
+#include "social/clans/ClanConfigs.h"
 
 namespace Halvex {
 namespace {
@@ -33,6 +35,8 @@ Asset<ConfigFinder> LoadConfiguration() {
     assets._flagsConfig = MakeAsset(EmojiFlags());
     assets._uiColorConfig = std::make_shared<UIColorConfig>();
     assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
+    assets._clanConfig = MakeAsset(ClanConfig{.DefaultClanLevel = 1});
+    assets._clanBadgesConfig = BuildClanBadgesConfig();
     assets._storeConfig = MakeAsset(StoreConfig{});
     assets._pinatasConfig = BuildPinatasConfig();
     assets._economyConfig = BuildEconomyConfig(assets._pinatasConfig);

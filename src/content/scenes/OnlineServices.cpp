@@ -16,7 +16,11 @@
 #include "online/signin/AppleManager.h"
 #include "online/signin/FacebookManager.h"
 #include "online/signin/GoogleManager.h"
+#include "social/clans/ClansService.h"
+#include "social/messaging/MessagingService.h"
+#include "social/messaging/SeenService.h"
 #include "social/profiles/ProfileCache.h"
+#include "social/referrals/ReferralManager.h"
 
 namespace Halvex {
 
@@ -36,9 +40,14 @@ void AddOnlineServices(SceneObject& object, bool withEntry) {
 
     auto& account = object.Add<ProfileService>().Wiring();
     account._profileCache = object.Add<ProfileCache>();
+    account._referalManager = object.Add<ReferralManager>();
     account._facebookManager = object.Add<FacebookManager>();
     account._appleManager = object.Add<AppleManager>();
     account._googleManager = object.Add<GoogleManager>();
+
+    object.Add<ClansService>();
+    object.Add<MessagingService>();
+    object.Add<SeenService>();
 }
 
 }  // namespace Halvex

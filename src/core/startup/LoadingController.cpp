@@ -14,6 +14,8 @@
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "social/messaging/SeenService.h"
+#include "social/referrals/ReferralManager.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
 
@@ -62,6 +64,11 @@ Routine LoadingController::StartUpRoutine() {
     _allScenesLoaded = true;
     co_await Frames(5);
     while (Service<NetworkService>::Get()->EnablingOnlineMode()) co_await NextFrame();
+    co_await PostOnlineRoutine();
+}
+
+Routine LoadingController::PostOnlineRoutine() {
+    if (Service<NetworkService>::Get()->InOnlineMode()) Service<SeenService>::Get()->CalculateAllUnseen();
     co_await LocalPlayer().ClientInventory().GrantDefaultItems();
 }
 
@@ -70,6 +77,7 @@ void LoadingController::InitServices() {
     Service<ProfileService>::Get()->Init();
     _loadStartTime = Clock::Time();
     Service<AnalyticsService>::Get()->TrackLoadStart();
+    Service<ProfileService>::Get()->ReferalManager().ListenForReferrals();
     ApplySavedLanguage();
 }
 

@@ -42,6 +42,7 @@ private:
     Routine StartUpRoutine();
     void InitServices();
     Routine LoadMainSceneRoutine();
+    Routine PostOnlineRoutine();
     void OnStartUpFailed(const std::exception& error);
 
     void Finish();

@@ -11,6 +11,7 @@
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/AccountApi.h"
 #include "shared/api/SocialApi.h"
+#include "social/friends/ClientPlayerFriends.h"
 
 namespace Halvex {
 namespace {
@@ -30,10 +31,16 @@ void ProfileService::Init() {
     _remote = std::make_unique<ProfileRemote>();
     _clientPlayerInfo = std::make_unique<Halvex::ClientPlayerInfo>();
     _clientPlayerInfo->Init(*this);
+    _clientPlayerFriends = std::make_unique<Halvex::ClientPlayerFriends>();
+    _clientPlayerFriends->Init(*this);
 }
 
 ClientPlayerInfo& ProfileService::ClientPlayerInfo() const {
     return Created(_clientPlayerInfo);
+}
+
+ClientPlayerFriends& ProfileService::ClientPlayerFriends() const {
+    return Created(_clientPlayerFriends);
 }
 
 ProfileRemote& ProfileService::Remote() const {
@@ -60,6 +67,7 @@ void ProfileService::ProcessCombinedInfoResult(const CombinedInfo& infoResultPay
     player.ClientPlayerData().RefreshUsingRemoteData(infoResultPayload.UserData);
     player.ClientReadOnlyPlayerData().RefreshUsingRemoteData(infoResultPayload.ReadOnlyUserData);
     player.ClientInventory().PassThroughRemoteData(infoResultPayload.Inventory);
+    ClientPlayerFriends().ProcessReadOnlyData(infoResultPayload.ReadOnlyUserData);
     Service<CurrencyService>::Get()->Refresh(infoResultPayload.Currencies);
 }
 
@@ -85,7 +93,8 @@ void ProfileService::RefreshPotentialMissedData(Action<> onComplete) {
         Log::Error("RefreshPotentialLostData: Error In Coroutine = {}", error.what());
         onComplete();
     };
-    RunRoutine(*this, AllOf(RoutineList(RefreshCombinedInfo())), onComplete, {this, onError});
+    RunRoutine(*this, AllOf(RoutineList(RefreshCombinedInfo(), ClientPlayerFriends().RefreshAndWait(false))),
+               onComplete, {this, onError});
 }
 
 void ProfileService::ReportPlayer(std::string userComment, std::string playerID, Action<> onSuccess,

@@ -9,11 +9,13 @@
 namespace Halvex {
 
 class AppleManager;
+class ClientPlayerFriends;
 class ClientPlayerInfo;
 class FacebookManager;
 class GoogleManager;
 class ProfileCache;
 class ProfileRemote;
+class ReferralManager;
 
 inline namespace ClientServerShared {
 struct CombinedInfo;
@@ -25,6 +27,7 @@ struct Login;
 
 struct ProfileServiceFields {
     Ref<ProfileCache> _profileCache;
+    Ref<ReferralManager> _referalManager;
     Ref<FacebookManager> _facebookManager;
     Ref<AppleManager> _appleManager;
     Ref<GoogleManager> _googleManager;
@@ -43,7 +46,9 @@ public:
     bool IsInitialized() const { return _clientPlayerInfo != nullptr; }
 
     Halvex::ClientPlayerInfo& ClientPlayerInfo() const;
+    Halvex::ClientPlayerFriends& ClientPlayerFriends() const;
     ProfileRemote& Remote() const;
+    ReferralManager& ReferalManager() const { return *_referalManager; }
     Halvex::ProfileCache& ProfileCache() const { return *_profileCache; }
     Halvex::FacebookManager& FacebookManager() const { return *_facebookManager; }
     Halvex::AppleManager& AppleManager() const { return *_appleManager; }
@@ -77,6 +82,7 @@ private:
 
     std::unique_ptr<ProfileRemote> _remote;
     std::unique_ptr<Halvex::ClientPlayerInfo> _clientPlayerInfo;
+    std::unique_ptr<Halvex::ClientPlayerFriends> _clientPlayerFriends;
     bool _isLoggingIn = false;
     bool _newBackendAccount = false;
 };

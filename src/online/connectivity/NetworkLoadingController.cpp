@@ -14,6 +14,10 @@
 #include "online/signin/FacebookManager.h"
 #include "online/signin/GoogleManager.h"
 #include "shared/SharedUtils.h"
+#include "social/clans/ClansService.h"
+#include "social/friends/ClientPlayerFriends.h"
+#include "social/messaging/MessagingService.h"
+#include "social/referrals/ReferralManager.h"
 
 namespace Halvex {
 namespace {
@@ -50,11 +54,15 @@ Routine NetworkLoadingController::ChainRoutine() {
     co_await BackendLoginRoutine();
     co_await BackendNewUserRoutine();
     co_await LocalPlayer().ClientEntityData().SyncWithRemote();
+    co_await BackendClanCheckRoutine();
     co_await CheckForFacebookLogin();
     co_await Service<EconomyService>::Get()->FetchItemsRoutine();
     co_await TitleDataRoutine();
     co_await GoogleRoutine();
     co_await ReferralServiceLogin();
+    co_await Account().ReferalManager().CheckForReferral();
+    co_await ConnectToRealtime();
+    co_await RefreshFriendsRoutine();
 }
 
 // The session is the caller's to bring.
@@ -79,6 +87,26 @@ Routine NetworkLoadingController::UpdateNameForNewUserRoutine() {
     Pending rename;
     Account().Remote().UpdateDisplayNameRemote(name, rename.EndsWith(), rename.EndsWith(onFailure));
     co_await rename;
+}
+
+Routine NetworkLoadingController::BackendClanCheckRoutine() {
+    if (!HasConnectivity()) co_return;
+    if (Account().NewBackendAccount()) co_return Log::Info("Player is not in a clan, so not precaching any clan.");
+
+    const Ref<ClansService> clans = Service<ClansService>::Get();
+    GroupMemberships memberships;
+    Pending listing;
+    clans->GetGroupMemberships(EntityKey::Player(ClientPlayerInfo::TitlePlayerID()),
+                               listing.EndsWith([&](const GroupMemberships& answer) { memberships = answer; }),
+                               listing.EndsWith());
+    co_await listing;
+    if (memberships.Groups.empty()) co_return;
+
+    Pending reading;
+    clans->ClanCache().GetClanFromCache(
+        memberships.Groups.front().Group.Id,
+        reading.EndsWith([&](const SharedClan& clan) { clans->SetClanForLocalPlayer(clan); }), reading.EndsWith());
+    co_await reading;
 }
 
 Routine NetworkLoadingController::CheckForFacebookLogin() {
@@ -116,6 +144,17 @@ Routine NetworkLoadingController::ReferralServiceLogin() {
         co_return Log::Info("The referral service's user is not anonymous, so no identity is added");
     SignInToReferralService(*this);
     co_await NextFrame();
+}
+
+Routine NetworkLoadingController::ConnectToRealtime() {
+    if (HasConnectivity()) Service<MessagingService>::Get()->ConnectToRealtime();
+    co_await NextFrame();
+}
+
+Routine NetworkLoadingController::RefreshFriendsRoutine() {
+    const bool live =
+        TitleDataService::HalvexTitleData()->Features.MajorFeatures.Social.State == TDFeatureState::FeatureState::Live;
+    if (HasConnectivity() && live) co_await LocalFriends().RefreshAndWait(true);
 }
 
 }  // namespace Halvex

@@ -58,6 +58,21 @@ void ClientPlayerInfo::Init(ProfileService& profileService) {
     profileService.ProfileCache().AddHalvexProfileToCache(_halvexProfile);
 }
 
+void ClientPlayerInfo::SetHalvexProfileFromRemote(SharedProfile profile) {
+    _halvexProfile = std::move(profile);
+    if (_halvexClan) _halvexProfile->SetClan(*_halvexClan);
+}
+
+void ClientPlayerInfo::SetClan(std::shared_ptr<Halvex::HalvexClan> clan) {
+    _halvexClan = std::move(clan);
+    _halvexProfile->SetClan(*_halvexClan);
+}
+
+void ClientPlayerInfo::LeftClan() {
+    _halvexClan = nullptr;
+    _halvexProfile->LeftClan();
+}
+
 ClientPlayerInfo& LocalPlayer() {
     return Service<ProfileService>::Get()->ClientPlayerInfo();
 }

@@ -41,7 +41,12 @@ public:
 
     /// The first sync with the backend puts another object here.
     const SharedProfile& HalvexProfile() const { return _halvexProfile; }
-    void SetHalvexProfileFromRemote(SharedProfile profile) { _halvexProfile = std::move(profile); }
+    void SetHalvexProfileFromRemote(SharedProfile profile);
+
+    /// Null outside a clan.
+    const std::shared_ptr<Halvex::HalvexClan>& HalvexClan() const { return _halvexClan; }
+    void SetClan(std::shared_ptr<Halvex::HalvexClan> clan);
+    void LeftClan();
 
     Halvex::ClientEntityData& ClientEntityData() { return _clientEntityData; }
     Halvex::ClientPlayerData& ClientPlayerData() { return _clientPlayerData; }
@@ -52,6 +57,7 @@ private:
     std::optional<AccountInfo> _userAccountInfo;
     std::optional<ProfileModel> _playerProfileModel;
     SharedProfile _halvexProfile;
+    std::shared_ptr<Halvex::HalvexClan> _halvexClan;
     Halvex::ClientEntityData _clientEntityData;
     Halvex::ClientPlayerData _clientPlayerData;
     Halvex::ClientReadOnlyPlayerData _clientReadOnlyPlayerData;

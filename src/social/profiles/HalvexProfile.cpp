@@ -2,6 +2,8 @@
 
 #include "online/player/ClientPlayerInfo.h"
 #include "online/player/StoredRecord.h"
+#include "social/clans/HalvexClan.h"
+#include "social/friends/PlayerFriend.h"
 
 namespace Halvex {
 namespace {
@@ -33,6 +35,14 @@ HalvexProfile::HalvexProfile(std::string masterPlayerID, std::string titlePlayer
 
 bool HalvexProfile::IsOurProfile() const {
     return _masterPlayerID == ClientPlayerInfo::MasterPlayerID();
+}
+
+void HalvexProfile::SetFriendData(const FriendEntry& entry) {
+    _playerFriend = std::make_shared<Halvex::PlayerFriend>(entry);
+}
+
+void HalvexProfile::SetClan(const HalvexClan& clan) {
+    _clanID = clan.ClanID();
 }
 
 void HalvexProfile::Refresh(const EntityProfile& entityProfile) {

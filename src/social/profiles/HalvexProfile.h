@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,12 @@
 
 namespace Halvex {
 
+class HalvexClan;
+class PlayerFriend;
+
 inline namespace ClientServerShared {
 struct EntityProfile;
+struct FriendEntry;
 struct ProfileEntityData;
 struct ReadOnlyEntityData;
 }  // namespace ClientServerShared
@@ -36,12 +41,25 @@ public:
     Halvex::ContinentCode ContinentCode() const { return _continentCode; }
     bool IsOurProfile() const;
 
+    /// Null unless the profile came from the friend list.
+    const std::shared_ptr<Halvex::PlayerFriend>& PlayerFriend() const { return _playerFriend; }
+    bool HasFriendData() const { return _playerFriend != nullptr; }
+    void SetFriendData(const FriendEntry& entry);
+
+    // Known for the local player alone.
+    bool InClan() const { return _clanID.has_value(); }
+    const std::optional<std::string>& ClanID() const { return _clanID; }
+    void SetClan(const HalvexClan& clan);
+    void LeftClan() { _clanID.reset(); }
+
     /// A record that is missing or damaged is logged, and leaves its fields as they were.
     void Refresh(const EntityProfile& entityProfile);
     void RefreshProfileEntityData(const ProfileEntityData& data);
     void RefreshReadOnlyEntityData(const ReadOnlyEntityData& data);
     /// Without raising `OnProfileUpdated`.
     void UpdateAvatarURL(std::string url) { _avatarURL = std::move(url); }
+    /// The game has no rule yet that makes a reward claimable.
+    void SetReferalRewardClaimable() { _referalRewardClaimable = true; }
     void SetReferalRewardNotClaimable() { _referalRewardClaimable = false; }
 
     /// Raised once for each record taken over.
@@ -55,6 +73,8 @@ private:
     int _playerLevel = 0;
     std::string _equipedCharacter;
     std::vector<std::string> _equipedItems;
+    std::shared_ptr<Halvex::PlayerFriend> _playerFriend;
+    std::optional<std::string> _clanID;
     bool _referalRewardClaimable = false;
     Halvex::CountryCode _countryCode = Halvex::CountryCode::US;
     Halvex::ContinentCode _continentCode = Halvex::ContinentCode::NA;
