@@ -59,8 +59,8 @@ void TallButte(MeshBuilder& mesh, Random& random) {
 
 void Balloon(MeshBuilder& mesh, Random& random) {
     constexpr std::array Cloths{Color::Hex(0x2CC5C0), Color::Hex(0x9B6BFF), Color::Hex(0xFF6F91)};
-    const std::array<Vec2, 8> profile{{{0.6f, 0}, {1.6f, 1.2f}, {2.3f, 2.4f}, {2.5f, 3.4f}, {2.2f, 4.5f}, {1.5f, 5.2f},
-                                       {0.7f, 5.55f}, {0, 5.65f}}};
+    const std::array<Vec2, 8> profile{
+        {{0.6f, 0}, {1.6f, 1.2f}, {2.3f, 2.4f}, {2.5f, 3.4f}, {2.2f, 4.5f}, {1.5f, 5.2f}, {0.7f, 5.55f}, {0, 5.65f}}};
     const Color cloth = PickFrom(Cloths, random);
     mesh.Push({{0, random.Range(8, 11), 0}}).Sway(1).Sides(12).Glow(0.3f);
     for (size_t band = 1; band < profile.size(); ++band) {
@@ -89,9 +89,9 @@ WorldTheme CanyonTheme() {
             .Haze = Color::Hex(0xF5987A),
             .Ambient = Color::Hex(0xB89CC0),
             .SunAngles = {44, 58, 0},
-            .Causeway = {.Paving = Color::Hex(0xFFF3E6),
-                         .OtherPaving = Color::Hex(0xF7E3D3),
-                         .Marking = Color::Hex(0xFFFAF2),
+            .Causeway = {.Paving = Color::Hex(0xFBEDE6),
+                         .OtherPaving = Color::Hex(0xF2DED6),
+                         .Marking = Colors::White,
                          .Kerb = Color::Hex(0x8C4A8F),
                          .OtherKerb = Color::Hex(0xFFF3D6),
                          .Wall = Color::Hex(0xE0A080)},

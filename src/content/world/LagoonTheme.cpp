@@ -19,7 +19,8 @@ void AddShallows(MeshBuilder& mesh, float radius) {
 
 void AddIsland(MeshBuilder& mesh, float radius) {
     AddShallows(mesh, radius);
-    mesh.Paint(Color::Hex(0xF7CF85), Sand).Lathe({{radius, 0}, {radius * 0.75f, IslandHeight * 0.8f}, {0, IslandHeight}});
+    mesh.Paint(Color::Hex(0xF7CF85), Sand)
+        .Lathe({{radius, 0}, {radius * 0.75f, IslandHeight * 0.8f}, {0, IslandHeight}});
 }
 
 void AddPalm(MeshBuilder& mesh, Random& random, Vec3 foot, float height) {
@@ -111,9 +112,9 @@ WorldTheme LagoonTheme() {
             .Haze = Color::Hex(0x55D6EE),
             .Ambient = Color::Hex(0xA6B6DC),
             .SunAngles = {52, 38, 0},
-            .Causeway = {.Paving = Color::Hex(0xFBF4E4),
-                         .OtherPaving = Color::Hex(0xF2E7CF),
-                         .Marking = Color::Hex(0xFFFDF7),
+            .Causeway = {.Paving = Color::Hex(0xF1EBE6),
+                         .OtherPaving = Color::Hex(0xE8DFD6),
+                         .Marking = Colors::White,
                          .Kerb = Color::Hex(0x1FC7B6),
                          .OtherKerb = Colors::White,
                          .Wall = Color::Hex(0xF0DDB8)},

@@ -14,6 +14,9 @@ constexpr int BandsPerPier = 8;
 /// The track is cut into meshes of this many bands, so that only those in view are drawn.
 constexpr int BandsPerMesh = 24;
 constexpr float KerbWidth = 0.5f;
+constexpr float LaneLineX = 3.3f;
+constexpr Vec2 DashSize{0.2f, 2.2f};
+constexpr float ArrowWidth = 2.6f;
 constexpr float Thickness = 1.1f;
 constexpr float PaintHeight = 0.012f;
 const Material Matt{.Gloss = 0, .CastsShadows = false};
@@ -60,11 +63,19 @@ private:
         if (!IsFloor(strip.Left - KerbWidth / 2, z)) paving.Left += AddKerb(mesh, strip, -1, band);
         if (!IsFloor(strip.Right + KerbWidth / 2, z)) paving.Right -= AddKerb(mesh, strip, 1, band);
         AddFloor(mesh.Paint(band & BandsPerPaving ? colors.Paving : colors.OtherPaving), paving);
+        if (strip.Far - strip.Near == BandLength) AddMarkings(mesh.Paint(colors.Marking), paving, band);
+    }
 
-        constexpr float ArrowWidth = 2.6f;
-        const bool hasRoom = strip.Left < -ArrowWidth && strip.Right > ArrowWidth && strip.Far - strip.Near > 2;
-        if (hasRoom && band % (2 * BandsPerPaving) == 0) {
-            mesh.Paint(colors.Marking).Polygon(ChevronOutline(ArrowWidth, 0.9f), {{0, PaintHeight, z}});
+    /// Dashed lane lines, and now and then an arrow between them.
+    static void AddMarkings(MeshBuilder& mesh, const TrackArea& paving, int band) {
+        const float z = (paving.Near + paving.Far) / 2;
+        const auto covers = [&](float x, float width) { return paving.Left < x - width && paving.Right > x + width; };
+        for (const float side : BothSides) {
+            const float x = side * LaneLineX;
+            if (band & 1 && covers(x, DashSize.x)) mesh.Plane(DashSize, {{x, PaintHeight, z}});
+        }
+        if (band % (2 * BandsPerPaving) == 0 && covers(0, ArrowWidth / 2)) {
+            mesh.Polygon(ChevronOutline(ArrowWidth, 0.9f), {{0, PaintHeight, z}});
         }
     }
 
@@ -134,6 +145,9 @@ void AddPitLook(SceneObject& object, Vec2 size) {
     AddPieceModel(object, "pit", {size, 0}, Colors::White, [size](MeshBuilder& mesh) {
         constexpr float Depth = Thickness - 0.15f, RimWidth = 0.6f;
         mesh.Glow(0.8f).Paint(Color::Hex(0xF0402A)).Box({size.x, 0.2f, size.y}, {{0, -Depth - 0.1f, 0}});
+        const Vec2 corner = size / 2.0f - 2 * PaintHeight;
+        mesh.Paint(Color::Hex(0xF0402A), Color::Hex(0x6B1F3A));
+        AddWall(mesh, {-corner.x, corner.y}, corner, Depth);
         const glm::ivec2 spikes = glm::max(glm::ivec2(size / 1.3f), 1);
         mesh.Sides(5).Glow(0.35f).Paint(PieceColors::Hazard, Color::Hex(0xFFF0B8));
         for (int i = 0; i < spikes.x * spikes.y; ++i) {

@@ -20,7 +20,7 @@ constexpr int PlainShadowResolution = 1024;
 constexpr int FineShadowResolution = 2048;
 constexpr float NoFogDistance = 1e6f;
 /// What ambient light and a full sun add up to on a surface that faces the sun.
-constexpr float FullLight = 1.06f;
+constexpr float FullLight = 1.03f;
 
 Vec3 Rgb(Color color) {
     return {color.R, color.G, color.B};
