@@ -91,9 +91,10 @@ TEST_F(ServerRobustness, WhatWasAcknowledgedSurvivesAKillInMidWrite) {
     Ann.Befriend(Bob);
     const std::string chat = Ann.ChannelWith(Bob.MasterId);
     std::atomic<int> acknowledged = 0;
+    int64_t lastAcknowledged = 0;
     std::jthread talker([&] {
         try {
-            for (;; ++acknowledged) Ann.Say(chat, "again");
+            for (;; ++acknowledged) lastAcknowledged = Ann.Say(chat, "again");
         } catch (const ApiError& error) {
             EXPECT_EQ(error.Code, ConnectionError);
         }
@@ -103,8 +104,8 @@ TEST_F(ServerRobustness, WhatWasAcknowledgedSurvivesAKillInMidWrite) {
     talker.join();
     Server.Restart();
 
-    EXPECT_GE(Bob.Call(Api::CountMessages{{{chat, 0}}}).Counts.at(chat), acknowledged);
     const int64_t last = Bob.Call(Api::GetHistory{chat, 1}).Messages.at(0).Timetoken;
+    EXPECT_GE(last, lastAcknowledged);
     EXPECT_GT(Bob.Say(chat, "welcome back"), last);
 }
 

@@ -12,10 +12,10 @@ std::string Issue(Call& call) {
     return ticket;
 }
 
-void Admit(Call& call, std::string_view ticket) {
+void Admit(Call& call, std::string_view ticketHash) {
     const auto row = call.Db.First(
         "SELECT id, title_id, device FROM tickets JOIN players ON id = player WHERE hash = ? AND expires > ?",
-        {HashOf(ticket), call.Now});
+        {ticketHash, call.Now});
     Require(row.has_value(), BackendErrorCode::NotLoggedIn, "The ticket is missing, unknown or expired.");
     call.Caller = {row->Text(0), row->Text(1)};
     call.CallerDevice = row->Text(2);

@@ -11,6 +11,6 @@ namespace Halvex::Server::Tickets {
 /// A new ticket for the caller.
 std::string Issue(Call& call);
 /// Makes the ticket's holder the caller, or refuses.
-void Admit(Call& call, std::string_view ticket);
+void Admit(Call& call, std::string_view ticketHash);
 
 }  // namespace Halvex::Server::Tickets

@@ -30,7 +30,7 @@ struct Call {
     /// The hash of the device that the ticket was issued to, if it was.
     std::string CallerDevice;
 
-    /// The channels that this call wrote to. Their readers are woken once it is committed.
+    /// The channels that this call wrote to. Their waiting readers are woken.
     std::vector<std::string> ChannelsWithNews;
     /// With a `Patience`, the answer is held back, and the call is served anew when one of these channels has news.
     std::vector<std::string> AwaitedChannels;

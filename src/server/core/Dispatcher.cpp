@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "server/account/Tickets.h"
+#include "server/core/Secrets.h"
 #include "server/standins/PublicFiles.h"
 #include "server/store/Schema.h"
 
@@ -40,7 +41,6 @@ HttpResponse Dispatcher::Handle(const HttpRequest& request) {
 }
 
 void Dispatcher::StopWaiting() {
-    const std::scoped_lock lock(_mutex);
     _polls.Close();
 }
 
@@ -52,22 +52,26 @@ HttpResponse Dispatcher::Dispatch(const HttpRequest& request) {
     const Router::Route& route = _router.Find(std::string_view(request.Path).substr(Api::OperationPath.size()));
     const Json body = Json::Parse(request.Body);
     Require(body.IsObject(), BackendErrorCode::InvalidParams, "The body must be a JSON object.");
-    return {.Body = Serve(route, TicketOf(request), body).Compact()};
+    return {.Body = Serve(route, HashOf(TicketOf(request)), body).Compact()};
 }
 
-Json Dispatcher::Serve(const Router::Route& route, std::string_view ticket, const Json& body) {
+Json Dispatcher::Serve(const Router::Route& route, const std::string& ticketHash, const Json& body) {
     const auto arrival = std::chrono::steady_clock::now();
-    std::unique_lock lock(_mutex);
     while (true) {
-        Call call{_database, _deployment, _content, DateTime::SystemNow()};
-        Transaction transaction(_database);
-        if (route.NeedsTicket) Tickets::Admit(call, ticket);
-        Json answer = route.Serve(call, body);
-        transaction.Commit();
+        Json answer;
+        std::chrono::seconds patience{0};
+        std::optional<WaitingPolls::Wait> wait;
+        _database.Transact([&](Database& database) {
+            Call call{database, _deployment, _content, DateTime::SystemNow()};
+            if (route.NeedsTicket) Tickets::Admit(call, ticketHash);
+            answer = route.Serve(call, body);
 
-        _polls.Wake(call.ChannelsWithNews);
-        const bool patient = call.Patience.count() > 0;
-        if (!patient || !_polls.WaitForNews(lock, ticket, call.AwaitedChannels, arrival + call.Patience)) return answer;
+            // Both before the next call is served, so that no message falls between a poll's reading and its waiting.
+            _polls.Wake(call.ChannelsWithNews);
+            patience = call.Patience;
+            if (patience.count() > 0) wait.emplace(_polls, ticketHash, call.AwaitedChannels);
+        });
+        if (!wait || !wait->ForNews(arrival + patience)) return answer;
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <mutex>
-
 #include "server/core/GameContent.h"
 #include "server/core/Router.h"
 #include "server/http/HttpMessages.h"
 #include "server/realtime/WaitingPolls.h"
+#include "server/store/DatabaseThread.h"
 
 namespace Halvex::Server {
 
@@ -22,15 +21,14 @@ public:
 
 private:
     HttpResponse Dispatch(const HttpRequest& request);
-    Json Serve(const Router::Route& route, std::string_view ticket, const Json& body);
+    Json Serve(const Router::Route& route, const std::string& ticketHash, const Json& body);
 
     const Deployment _deployment;
     const GameContent _content;
     const Router _router;
 
-    std::mutex _mutex;
-    Database _database;
     WaitingPolls _polls;
+    DatabaseThread _database;
 };
 
 }  // namespace Halvex::Server

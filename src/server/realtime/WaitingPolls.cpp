@@ -1,49 +1,48 @@
 #include "server/realtime/WaitingPolls.h"
 
 #include <algorithm>
-#include <condition_variable>
 
 namespace Halvex::Server {
 
-struct WaitingPolls::Waiter {
-    void Rouse(bool& reason) {
-        reason = true;
-        Roused.notify_one();
+WaitingPolls::Wait::Wait(WaitingPolls& polls, std::string ticketHash, std::vector<std::string> channels)
+    : _polls(polls), _ticketHash(std::move(ticketHash)), _channels(std::move(channels)) {
+    const std::scoped_lock lock(_polls._mutex);
+    for (Wait* earlier : _polls._waits) {
+        if (earlier->_ticketHash == _ticketHash) earlier->Rouse(earlier->_dismissed);
     }
+    _dismissed = _polls._closed;
+    _polls._waits.push_back(this);
+}
 
-    std::string_view Ticket;
-    const std::vector<std::string>& Channels;
-    std::condition_variable Roused;
-    bool HasNews = false;
-    bool Dismissed = false;
-};
+WaitingPolls::Wait::~Wait() {
+    const std::scoped_lock lock(_polls._mutex);
+    std::erase(_polls._waits, this);
+}
 
-bool WaitingPolls::WaitForNews(std::unique_lock<std::mutex>& lock, std::string_view ticket,
-                               const std::vector<std::string>& channels,
-                               std::chrono::steady_clock::time_point deadline) {
-    if (_closed) return false;
-    for (Waiter* earlier : _waiters) {
-        if (earlier->Ticket == ticket) earlier->Rouse(earlier->Dismissed);
-    }
+bool WaitingPolls::Wait::ForNews(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(_polls._mutex);
+    _roused.wait_until(lock, deadline, [this] { return _hasNews || _dismissed; });
+    return _hasNews && !_dismissed;
+}
 
-    Waiter waiter{ticket, channels};
-    _waiters.push_back(&waiter);
-    waiter.Roused.wait_until(lock, deadline, [&waiter] { return waiter.HasNews || waiter.Dismissed; });
-    std::erase(_waiters, &waiter);
-    return waiter.HasNews && !waiter.Dismissed;
+void WaitingPolls::Wait::Rouse(bool& reason) {
+    reason = true;
+    _roused.notify_one();
 }
 
 void WaitingPolls::Wake(const std::vector<std::string>& channelsWithNews) {
+    const std::scoped_lock lock(_mutex);
     for (const std::string& channel : channelsWithNews) {
-        for (Waiter* waiter : _waiters) {
-            if (std::ranges::count(waiter->Channels, channel) > 0) waiter->Rouse(waiter->HasNews);
+        for (Wait* wait : _waits) {
+            if (std::ranges::count(wait->_channels, channel) > 0) wait->Rouse(wait->_hasNews);
         }
     }
 }
 
 void WaitingPolls::Close() {
+    const std::scoped_lock lock(_mutex);
     _closed = true;
-    for (Waiter* waiter : _waiters) waiter->Rouse(waiter->Dismissed);
+    for (Wait* wait : _waits) wait->Rouse(wait->_dismissed);
 }
 
 }  // namespace Halvex::Server

@@ -1,28 +1,47 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Halvex::Server {
 
-/// The long polls that wait for news. One mutex, the caller's, guards every call.
+/// The long polls that wait for news. For any thread.
 class WaitingPolls {
 public:
-    /// Lets go of the lock while it waits. False when the wait ended for another reason than news. A ticket has one
-    /// waiting poll: a client that changes its channels drops its connection, which would otherwise go unnoticed.
-    bool WaitForNews(std::unique_lock<std::mutex>& lock, std::string_view ticket,
-                     const std::vector<std::string>& channels, std::chrono::steady_clock::time_point deadline);
+    /// One poll's place among them: no news from its creation on is missed.
+    class Wait {
+    public:
+        /// Dismisses the earlier polls of the same ticket. A client that changes its channels drops its connection,
+        /// which would otherwise go unnoticed and hold a thread.
+        Wait(WaitingPolls& polls, std::string ticketHash, std::vector<std::string> channels);
+        ~Wait();
+
+        /// Blocks. False when the wait ended for another reason than news.
+        bool ForNews(std::chrono::steady_clock::time_point deadline);
+
+    private:
+        friend class WaitingPolls;
+
+        void Rouse(bool& reason);
+
+        WaitingPolls& _polls;
+        std::string _ticketHash;
+        std::vector<std::string> _channels;
+        std::condition_variable _roused;
+        bool _hasNews = false;
+        bool _dismissed = false;
+    };
+
     void Wake(const std::vector<std::string>& channelsWithNews);
     /// Ends every wait, now and from now on.
     void Close();
 
 private:
-    struct Waiter;
-
-    std::vector<Waiter*> _waiters;
+    std::mutex _mutex;
+    std::vector<Wait*> _waits;
     bool _closed = false;
 };
 

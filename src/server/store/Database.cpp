@@ -13,8 +13,8 @@ constexpr int BusyMilliseconds = 5000;
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Sql schema)
-    : _file(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                               BusyMilliseconds)) {
+    : _file(std::make_unique<SQLite::Database>(
+          file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BusyMilliseconds)) {
     // A commit is in the operating system's hands before it returns, so it outlives the process. A power cut can cost
     // the last commits, but never the file.
     _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");

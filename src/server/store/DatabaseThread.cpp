@@ -1,0 +1,47 @@
+#include "server/store/DatabaseThread.h"
+
+#include <utility>
+
+namespace Halvex::Server {
+
+DatabaseThread::DatabaseThread(const std::filesystem::path& file, Sql schema)
+    : _database(file, schema), _thread([this](const std::stop_token& stop) {
+          for (std::vector<Job> jobs = AwaitJobs(stop); !jobs.empty(); jobs = AwaitJobs(stop)) RunTogether(jobs);
+      }) {}
+
+void DatabaseThread::Transact(const Work& work) {
+    Job job{&work};
+    std::future<std::exception_ptr> outcome = job.Outcome.get_future();
+    {
+        const std::scoped_lock lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _jobQueued.notify_one();
+    if (const std::exception_ptr failure = outcome.get()) std::rethrow_exception(failure);
+}
+
+std::vector<DatabaseThread::Job> DatabaseThread::AwaitJobs(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _jobQueued.wait(lock, stop, [this] { return !_jobs.empty(); });
+    return std::exchange(_jobs, {});
+}
+
+void DatabaseThread::RunTogether(std::vector<Job>& jobs) {
+    const std::exception_ptr sharedFailure = Attempt([this, &jobs](Database&) {
+        for (Job& job : jobs) job.Failure = Attempt(*job.Run);
+    });
+    for (Job& job : jobs) job.Outcome.set_value(sharedFailure ? sharedFailure : job.Failure);
+}
+
+std::exception_ptr DatabaseThread::Attempt(const Work& work) {
+    try {
+        Transaction transaction(_database);
+        work(_database);
+        transaction.Commit();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+}  // namespace Halvex::Server
