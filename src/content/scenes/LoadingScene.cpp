@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/OnlineServices.h"
+#include "content/screens/LoadingScreen.h"
 #include "core/settings/DataStore.h"
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeService.h"
@@ -57,7 +58,7 @@ void BuildLoadingScene(SceneObject& scene, bool online) {
     auto& loading = startUp.Add<LoadingController>().Wiring();
     loading._uiLoadingController = startUp.Add<UILoadingController>();
     loading._networkLoadingController = startUp.Add<NetworkLoadingController>();
-    loading._loadingUI = scene.AddChild("LoadingScreen");
+    loading._loadingUI = LoadingScreen().AddTo(scene);
 }
 
 }  // namespace Halvex

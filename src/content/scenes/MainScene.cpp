@@ -1,14 +1,16 @@
 #include "content/scenes/GameScenes.h"
+#include "content/screens/MainCanvas.h"
 #include "engine/scene/SceneObject.h"
-#include "ui/framework/UIService.h"
+#include "engine/widgets/pointer/EventSystem.h"
+#include "ui/widgets/PointerTuning.h"
 
 namespace Halvex {
 
 void BuildMainScene(SceneObject& scene) {
-    SceneObject& canvas = scene.AddChild("Canvas");
-    auto& ui = canvas.Add<UIService>().Wiring();
-    ui._viewStack = canvas.AddChild("ViewStack").Add<ViewStack>();
-    ui._spinnerHolder = canvas.AddChild("Spinner");
+    MainCanvas().AddTo(scene);
+    SceneObject& events = scene.AddChild("EventSystem");
+    events.Add<EventSystem>();
+    events.Add<DragSensitivity>();
 }
 
 }  // namespace Halvex
