@@ -4,8 +4,9 @@
 #include "core/analytics/Analytics.h"
 #include "core/analytics/AnalyticsValueStore.h"
 #include "core/analytics/TimeTracker.h"
-#include "core/settings/DataStore.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/config/LevelsConfig.h"
+#include "gameplay/run/GameController.h"
 #include "hosted/analytics/AnalyticsClients.h"
 #include "online/Hosted.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr char LevelFails[] = "level_fails";
 
 }  // namespace
+
+void AnalyticsService::Init() {
+    _gameController = Service<GameController>::Get();
+}
 
 void AnalyticsService::TrackLoadStart() {
     _analytics->TrackEvent("Load Start", std::nullopt);
@@ -45,12 +50,16 @@ void AnalyticsService::TrackLevelRetry() {
     Track("Level Retry");
 }
 
+void AnalyticsService::TrackZoneComplete(const MapConfig& map) {
+    Track("Zone Complete", {{"Map", map.Name}});
+}
+
 AnalyticsProperties AnalyticsService::GetSuperProperties() const {
     const Ref<TimeTracker> timeTracker = Service<TimeTracker>::Get();
     return {{"Seconds Since Install", timeTracker->GetSecondsSinceInstall()},
             {"Total Seconds Played", timeTracker->GetTotalSecondsPlayed()},
             {"Fails On Level", _valueStore->GetValue(LevelFails)},
-            {"Level", Service<DataStore>::Get()->GetInt("level")}};
+            {"Level", _gameController->Level()}};
 }
 
 void AnalyticsService::OnCreate() {
@@ -69,7 +78,7 @@ void AnalyticsService::Track(std::string_view eventName, AnalyticsProperties pro
 }
 
 std::string AnalyticsService::LevelName() const {
-    return fmt::format("Level-{}", Service<DataStore>::Get()->GetInt("level"));
+    return fmt::format("Level-{}", _gameController->Level());
 }
 
 }  // namespace Halvex
