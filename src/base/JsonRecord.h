@@ -108,7 +108,7 @@ concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept Shared = std::same_as<T, std::shared_ptr<typename T::element_type>>;
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Dictionary = requires { typename T::mapped_type; };
 
 int64_t ReadInteger(const Json& json, int64_t smallest, int64_t largest);
 float ReadFloat(const Json& json);
@@ -160,7 +160,7 @@ Json ToJson(const T& value) {
         JsonFields fields;
         const_cast<T&>(value).Describe(fields);
         return fields.TakeWritten();
-    } else if constexpr (Map<T>) {
+    } else if constexpr (Dictionary<T>) {
         Json object = Json::Object();
         for (const auto& [key, member] : value) object.Set(ToJson(key).AsString(), ToJson(member));
         return object;
@@ -203,7 +203,7 @@ void ReadJson(const Json& json, T& value, JsonStrictness strictness) {
         JsonFields fields(json, strictness);
         value.Describe(fields);
         fields.FinishReading();
-    } else if constexpr (Map<T>) {
+    } else if constexpr (Dictionary<T>) {
         value.clear();
         ReadMembers(json, [&](const std::string& name, const Json& member) {
             auto key = FromJson<typename T::key_type>(name, strictness);

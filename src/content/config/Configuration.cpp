@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "content/config/Catalog.h"
 #include "content/config/ClanBadges.h"
+#include "content/run/RunConfiguration.h"
 #include "core/analytics/AnalyticsPlatform.h"
 #include "core/config/FlagsConfig.h"
 #include "core/config/SettingsConfig.h"
@@ -40,6 +41,7 @@ Asset<ConfigFinder> LoadConfiguration() {
     assets._storeConfig = MakeAsset(StoreConfig{});
     assets._pinatasConfig = BuildPinatasConfig();
     assets._economyConfig = BuildEconomyConfig(assets._pinatasConfig);
+    AddRunConfiguration(assets);
 
     return MakeAsset(ConfigFinder(std::move(assets)));
 }

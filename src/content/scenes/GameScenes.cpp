@@ -1,5 +1,7 @@
 #include "content/scenes/GameScenes.h"
 
+#include "content/levels/Maps.h"
+#include "content/run/RunObjects.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +14,8 @@ void RegisterScenes(bool online) {
     Scenes& scenes = Scenes::Get();
     scenes.Register(SceneNames::Loading, [online](SceneObject& scene) { BuildLoadingScene(scene, online); });
     scenes.Register(SceneNames::Main, BuildMainScene);
+    scenes.Register(SceneNames::Audio, BuildAudioScene);
+    RegisterMapScenes();
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });
 }

@@ -1,3 +1,4 @@
+#include "content/run/RunObjects.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/MainCanvas.h"
 #include "engine/scene/SceneObject.h"
@@ -7,6 +8,7 @@
 namespace Halvex {
 
 void BuildMainScene(SceneObject& scene) {
+    AddRunObjects(scene);
     MainCanvas().AddTo(scene);
     SceneObject& events = scene.AddChild("EventSystem");
     events.Add<EventSystem>();

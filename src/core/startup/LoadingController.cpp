@@ -9,6 +9,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/crowd/PlayerController.h"
+#include "gameplay/levels/LevelController.h"
+#include "gameplay/run/GameController.h"
 #include "hosted/analytics/AnalyticsClients.h"
 #include "online/Hosted.h"
 #include "online/account/ProfileService.h"
@@ -70,6 +73,7 @@ Routine LoadingController::StartUpRoutine() {
 Routine LoadingController::PostOnlineRoutine() {
     if (Service<NetworkService>::Get()->InOnlineMode()) Service<SeenService>::Get()->CalculateAllUnseen();
     co_await LocalPlayer().ClientInventory().GrantDefaultItems();
+    Service<PlayerController>::Get()->PostTryEnableOnlineMode();
 }
 
 void LoadingController::InitServices() {
@@ -93,6 +97,18 @@ Routine LoadingController::LoadMainSceneRoutine() {
         co_await NextFrame();
     }
     co_await NextFrame();
+
+    co_await LoadFirstMapRoutine();
+}
+
+Routine LoadingController::LoadFirstMapRoutine() {
+    Service<GameController>::Get()->Init();
+    const Ref<LevelController> levels = Service<LevelController>::Get();
+    levels->Initiate();
+    while (levels->IsLoading()) {
+        _mapSceneProgress = levels->LoadingProgress();
+        co_await NextFrame();
+    }
 }
 
 void LoadingController::OnStartUpFailed(const std::exception& error) {
@@ -118,6 +134,15 @@ Routine LoadingController::FinishRoutine() {
     co_await NextFrame();
     _isLoading = false;
     co_await NextFrame();
+
+    Service<GameController>::Get()->OnResetGame.Raise();
+    const Ref<LevelController> levels = Service<LevelController>::Get();
+    levels->OnLoadStart.Subscribe(this, [this] { _loadingUI->SetActive(true); });
+    levels->OnLoadEnd.Subscribe(this, [this] { _loadingUI->SetActive(false); });
+
+    const Ref<AnalyticsService> analytics = Service<AnalyticsService>::Get();
+    analytics->Init();
+    analytics->TrackLoadEnd(Clock::Time() - _loadStartTime);
 }
 
 void LoadingController::HideLoadingScreen() {

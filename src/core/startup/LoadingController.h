@@ -43,6 +43,7 @@ private:
     void InitServices();
     Routine LoadMainSceneRoutine();
     Routine PostOnlineRoutine();
+    Routine LoadFirstMapRoutine();
     void OnStartUpFailed(const std::exception& error);
 
     void Finish();

@@ -4,6 +4,7 @@
 #include "core/time/TimeService.h"
 #include "engine/ProcessState.h"
 #include "engine/device/Preferences.h"
+#include "gameplay/run/GameController.h"
 
 namespace Halvex {
 
@@ -14,6 +15,7 @@ DebugPanelOptions& DebugPanelOptions::Current() {
 void DebugPanelOptions::ResetProgress() const {
     Log::Info("Restting progress");
     Preferences::Get().DeleteAll();
+    Service<GameController>::Get()->SetLevelAndRestart(1);
 }
 
 void DebugPanelOptions::SkipDays() const {

@@ -11,10 +11,12 @@
 #include "gameplay/characters/Character.h"
 #include "gameplay/config/PlayerConfig.h"
 #include "gameplay/outfits/HumanoidOutfit.h"
+#include "gameplay/presentation/IncentiveTextManager.h"
 #include "gameplay/props/Collectable.h"
 #include "gameplay/props/Gate.h"
 #include "gameplay/props/Obstacle.h"
 #include "gameplay/run/GameController.h"
+#include "ui/framework/UIService.h"
 
 namespace Halvex {
 namespace {
@@ -72,6 +74,7 @@ void Character::PickUp(const SceneObject& pickUp) {
     if (!collectable || collectable->Collected()) return;
     collectable->Collect();
     ++_collected;
+    Service<UIService>::Get()->IncentiveTextManager()->ShowIncentive();
 }
 
 void Character::SetPushing(bool pushing) {

@@ -2,7 +2,7 @@
 
 #include "core/Service.h"
 #include "core/config/ConfigFinder.h"
-#include "economy/catalog/EconomyConfig.h"
+#include "economy/catalog/InventoryItem.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/config/PlayerConfig.h"
@@ -11,12 +11,16 @@
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/levels/Markers.h"
 #include "gameplay/run/GameController.h"
+#include "online/player/ClientPlayerInfo.h"
 
 namespace Halvex {
 
 void PlayerController::PostTryEnableOnlineMode() {
-    _character->Init(true, false, "Player");
-    _character->EquipItem(ConfigFinder::Instance()->EconomyConfig()->CatalogCharacters.begin()->second);
+    ClientPlayerInfo& player = LocalPlayer();
+    const auto item =
+        player.ClientInventory().CharactersInventory().Get(player.ClientEntityData().Data().EquipedCharacter);
+    _character->Init(true, false, player.HalvexProfile()->DisplayName());
+    if (item) _character->EquipItem(item->CatalogBaseConfig);
 }
 
 void PlayerController::OnReset() {

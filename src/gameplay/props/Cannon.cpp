@@ -1,5 +1,6 @@
 #include "gameplay/props/Cannon.h"
 
+#include "engine/device/Clock.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
@@ -13,8 +14,9 @@ constexpr float ShrinkSeconds = 0.5f;
 }  // namespace
 
 Routine Cannon::FireRoutine() {
-    while (true) {
-        co_await Seconds(_fireRate);
+    // By the clock, since waits that each ran to the end of a frame would make the rhythm depend on the frame rate.
+    for (double due = Clock::ExactTime() + _fireRate;; due += _fireRate) {
+        co_await Seconds(static_cast<float>(due - Clock::ExactTime()));
         Fire();
     }
 }
@@ -38,7 +40,9 @@ void RePooler::OnDisable() {
 
 Routine RePooler::ShrinkRoutine(float delay) {
     co_await Seconds(delay);
-    TweenScale(Object(), 0, ShrinkSeconds).WithEase(Ease::InQuad).OnComplete({this, [this] { Object().SetActive(false); }});
+    TweenScale(Object(), 0, ShrinkSeconds).WithEase(Ease::InQuad).OnComplete({this, [this] {
+                                                                                  Object().SetActive(false);
+                                                                              }});
 }
 
 }  // namespace Halvex

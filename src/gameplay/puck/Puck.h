@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "engine/scene/Component.h"
 
 namespace Halvex {
@@ -7,6 +8,7 @@ namespace Halvex {
 class RigidBody;
 
 enum class PuckType { Hammer, Saw, ForceField };
+HALVEX_ENUM_NAMES(PuckType, Hammer, Saw, ForceField)
 
 struct PuckFields {
     PuckType _typeOfPuck = PuckType::Hammer;

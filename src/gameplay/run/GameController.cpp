@@ -22,6 +22,7 @@
 #include "gameplay/props/Pusher.h"
 #include "gameplay/run/RunReports.h"
 #include "gameplay/run/RunScreens.h"
+#include "online/connectivity/NetworkService.h"
 
 namespace Halvex {
 namespace {
@@ -101,7 +102,7 @@ void GameController::RestartGame() {
 void GameController::ContinueNextLevel() {
     const Ref<LevelController> levels = Service<LevelController>::Get();
     const Ref<Map> map = levels->ActiveMap();
-    if (map && levels->MapLevelIndex() == map->LevelsInMap() - 1) RunReports::ZoneCompleted(map->MapConfig());
+    if (map && levels->MapLevelIndex() == map->LevelsInMap() - 1) RunReports::ZoneCompleted(*map->MapConfig());
 
     if (_level < std::numeric_limits<int>::max()) SetLevel(_level + 1);
     ShowLevelInLogWindow();
@@ -160,7 +161,10 @@ void GameController::SetGridCreator(Halvex::GridCreator& gridCreator) {
     _activeCrowd.reserve(gridCreator.GridTransforms().size());
 }
 
-void GameController::OnApplicationPause([[maybe_unused]] bool paused) {}
+void GameController::OnApplicationPause(bool paused) {
+    const Ref<NetworkService> network = Service<NetworkService>::Get();
+    paused ? network->ForceOfflineMode() : network->TryEnableOnlineMode();
+}
 
 void GameController::OnCreate() {
     Service<GameController>::Register(this);

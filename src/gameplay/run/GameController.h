@@ -51,6 +51,9 @@ public:
     /// In progress and not yet won: the formation is on the move.
     bool IsAdvancing() const { return _isGameInProgress && !_isLevelComplete; }
 
+    /// From a restart until its level is in place, which takes time only when the map changes.
+    bool IsRestarting() const { return _restart.IsRunning(); }
+
     /// In the order of joining; a member's index is its slot in the formation.
     const std::vector<Ref<Character>>& ActiveCrowd() const { return _activeCrowd; }
     bool HasFreeSlot() const;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/config/Asset.h"
-
 namespace Halvex {
 struct MapConfig;
 }
@@ -14,6 +12,6 @@ void Completed();
 void Failed();
 /// The publisher hears only of runs that end in a fail.
 void Finished(int levelAttempts);
-void ZoneCompleted(const Asset<MapConfig>& map);
+void ZoneCompleted(const MapConfig& map);
 
 }  // namespace Halvex::RunReports

@@ -6,6 +6,11 @@
 #include "core/Service.h"
 #include "economy/currency/CurrencyService.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/crowd/GridCreator.h"
+#include "gameplay/crowd/PlayerController.h"
+#include "gameplay/run/GameController.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
 
@@ -19,6 +24,16 @@ GameState GameState::Of(const Game& game) {
     if (const auto currencies = Service<CurrencyService>::Get()) {
         state.SoftCurrency = currencies->SoftCurrency();
         state.HardCurrency = currencies->HardCurrency();
+    }
+    if (const auto run = Service<GameController>::Get(); run && run->GridCreator()) {
+        state.Loading |= run->IsRestarting();
+        state.Level = run->Level();
+        state.InProgress = run->IsGameInProgress();
+        state.Won = run->IsLevelWon();
+        state.Failed = run->IsLevelFailed();
+        state.Crowd = static_cast<int>(run->ActiveCrowd().size());
+        state.Anchor = run->GridCreator()->Object().Position();
+        state.Player = Service<PlayerController>::Get()->Character().Object().Position();
     }
     state.Objects = Lifecycle::Get().LiveObjects();
     return state;

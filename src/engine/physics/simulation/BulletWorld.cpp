@@ -52,6 +52,8 @@ BulletWorld::BulletWorld(btCollisionConfiguration& configuration, const LayerMat
     UseExactBoxContacts(_dispatcher);
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
     _dynamics.setForceUpdateAllAabbs(false);
+    // Contacts are then solved in an order that bodies elsewhere in the world have no say in.
+    _dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;
     _dynamics.setGravity(ToBullet(gravity));
     _dynamics.getSolverInfo().m_restitutionVelocityThreshold = SlowestBounce;
 }

@@ -1,0 +1,102 @@
+#include "content/levels/LevelBuilder.h"
+
+#include "content/levels/Floor.h"
+#include "content/levels/LevelPlan.h"
+#include "content/run/Tuning.h"
+#include "content/world/RunEffects.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/spline/SplineComponents.h"
+#include "gameplay/Layers.h"
+#include "gameplay/Tags.h"
+#include "gameplay/ai/AIStart.h"
+#include "gameplay/levels/LevelSpline.h"
+#include "gameplay/levels/Markers.h"
+
+namespace Halvex {
+namespace {
+
+constexpr float FloorThickness = 5;
+/// A runner that has fallen this far is lost.
+constexpr float DropDepth = 2.5f;
+/// Wider than the formation can stray in the longest level.
+constexpr float Everywhere = 2000;
+
+void AddSlab(SceneObject& object, const TrackArea& area, float top) {
+    const Vec3 size{area.Right - area.Left, FloorThickness, area.Far - area.Near};
+    object.Add<Collider>(Shape::Box(size, Vec3(area.Left, top - FloorThickness, area.Near) + size / 2.0f));
+}
+
+void AddFloor(SceneObject& level, const LevelPlan& plan, World world) {
+    const std::vector<TrackArea> floor = FloorOf(plan);
+    SceneObject& track = level.AddChild("Track");
+    AddTrackLook(track, world, floor);
+    for (const TrackArea& area : floor) AddSlab(track, area, 0);
+
+    SceneObject& drop = level.AddChild("Drop");
+    drop.SetLayer(Layers::Drop);
+    drop.SetTag(Tags::Obstacle);
+    AddSlab(drop, {-Everywhere, Everywhere, -Everywhere, Everywhere}, -DropDepth);
+}
+
+/// The player's own character rides above everything, on a floor that only it can feel.
+void AddPlayerLane(SceneObject& level, const LevelPlan& plan) {
+    SceneObject& start = level.AddChild("PlayerStart");
+    start.SetPosition(Tuning::PlayerStart);
+    start.Add<PlayerStart>();
+
+    SceneObject& lane = level.AddChild("PlayerLane");
+    lane.SetLayer(Layers::PlayerLane);
+    AddSlab(lane, {-Everywhere, Everywhere, -Everywhere, Everywhere}, Tuning::PlayerStart.y);
+
+    SceneObject& triggers = lane.AddChild("Triggers");
+    triggers.Add<RigidBody>(RigidBody::Settings{.Kinematic = true});
+    const Vec3 from{0, Tuning::PlayerStart.y, 0};
+    lane.Add<LevelSpline>(
+        {._splineComptuter = lane.Add<SplinePath>(std::vector{from, from + Axis::Forward * plan.Length}),
+         ._splineTrigger = triggers.Add<SplineTrigger>()});
+}
+
+void AddStartingCrowd(SceneObject& level, int count) {
+    SceneObject& crowd = level.AddChild("StartingCrowd");
+    for (int i = 0; i < count; ++i) {
+        const int row = i / 3;
+        const int inRow = std::min(3, count - row * 3);
+        const float fromMiddle = static_cast<float>(i % 3) - static_cast<float>(inRow - 1) / 2;
+        SceneObject& marker = crowd.AddChild("AIStart");
+        marker.SetPosition({fromMiddle * Tuning::SlotWidth, 0, static_cast<float>(-3 * row) * Tuning::SlotDepth});
+        marker.Add<AIStart>({._startingCrowdAI = true});
+    }
+}
+
+void AddFinish(SceneObject& level, const LevelPlan& plan) {
+    SceneObject& finish = level.AddChild("Finish");
+    finish.SetPosition({0, 0, plan.Length});
+    finish.SetLayer(Layers::Passage);
+    finish.SetTag(Tags::LevelWin);
+    // It begins past the line, so that the front row is seen to cross.
+    finish.Add<Trigger>(Shape::Box({plan.Width, 4, 8}, {0, 2, 5}));
+    AddFinishLook(finish, plan.Width);
+    finish.Add<FinishLine>({._vfx = AddFinishConfetti(finish.AddChild("Confetti"), plan.Width)});
+}
+
+}  // namespace
+
+void BuildLevel(SceneObject& level, const LevelPlan& plan, World world) {
+    AddFloor(level, plan, world);
+    AddPlayerLane(level, plan);
+    AddStartingCrowd(level, plan.Crowd);
+    AddFinish(level, plan);
+
+    SceneObject& section = level.AddChild("Pieces");
+    section.Add<LevelSection>();
+    for (const auto& [piece] : plan.Pieces) {
+        SceneObject& object = section.AddChild(piece->Kind);
+        object.SetLocalPose({{piece->At.x, 0, piece->At.y}, Euler(0, piece->Turn, 0)});
+        piece->Build(object, plan);
+    }
+}
+
+}  // namespace Halvex

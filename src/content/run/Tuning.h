@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Math.h"
+
+/// The measures that the run's configuration, its scene and its levels have to agree on.
+namespace Halvex::Tuning {
+
+inline constexpr int FormationSlots = 320;
+inline constexpr float SlotWidth = 0.9f;
+/// What each runner adds to the length of the crowd.
+inline constexpr float SlotDepth = 0.2f;
+
+/// Beside the crowd and above every piece. A running crowd trails its slots, and so the player starts behind them.
+inline constexpr Vec3 PlayerStart{-3.2f, 3.8f, -0.8f};
+inline constexpr Vec3 PuckStart{0, 0.8f, 6};
+
+}  // namespace Halvex::Tuning
