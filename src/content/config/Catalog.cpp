@@ -5,6 +5,7 @@
 #include "economy/catalog/EconomyConfig.h"
 #include "economy/catalog/PinatasConfig.h"
 #include "shared/economy/SharedEconomyUtils.h"
+#include "content/pinatas/Pinatas.h"
 
 namespace Halvex {
 namespace {
@@ -32,8 +33,7 @@ CatalogCharacterConfig CharacterLooks(const std::string& itemId) {
 Asset<PinatasConfig> BuildPinatasConfig() {
     PinatasConfig config;
     for (const Tier tier : {Tier::Tier1, Tier::Tier2, Tier::Tier3, Tier::Tier4}) {
-        const std::string name = ToLower(EnumName(tier));
-        config.Pinatas.Set(tier, MakeAsset(PinataConfig{.PinataID = name, .Icon = Sprite("pinatas/" + name)}));
+        config.Pinatas.Set(tier, MakeAsset(PinataOfTier(tier)));
     }
     config.DefaultPinataConfig = config.GetPinataFromTier(Tier::Tier1);
     return MakeAsset(std::move(config));

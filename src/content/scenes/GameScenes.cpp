@@ -7,6 +7,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "ui/loading/UILoadingController.h"
+#include "content/pinatas/PinataStage.h"
+#include "content/screens/DailyRewardScreens.h"
+#include "content/screens/PinataScreens.h"
 
 namespace Halvex {
 
@@ -16,6 +19,9 @@ void RegisterScenes(bool online) {
     scenes.Register(SceneNames::Main, BuildMainScene);
     scenes.Register(SceneNames::Audio, BuildAudioScene);
     RegisterMapScenes();
+    scenes.Register(SceneNames::PinataStage, BuildPinataStage);
+    scenes.Register(UILoadingController::cDailyRewardsScene, BuildDailyRewardScreens);
+    scenes.Register(UILoadingController::cPinataPopupScene, BuildPinataScreens);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });
 }

@@ -14,6 +14,7 @@
 #include "online/connectivity/NetworkLoadingController.h"
 #include "ui/avatars/AvatarService.h"
 #include "ui/loading/UILoadingController.h"
+#include "economy/daily/DailyRewardsService.h"
 
 namespace Halvex {
 namespace {
@@ -37,6 +38,7 @@ void AddCoreServices(SceneObject& object) {
 void AddEconomyServices(SceneObject& object) {
     object.Add<EconomyService>();
     object.Add<CurrencyService>();
+    object.Add<DailyRewardsService>();
 }
 
 AvatarPicture DefaultAvatar() {

@@ -7,6 +7,8 @@
 #include "ui/framework/GenericPopup.h"
 #include "ui/framework/UIService.h"
 #include "ui/widgets/AnimateOnEnable.h"
+#include "content/screens/RewardPieces.h"
+#include "content/screens/Toasts.h"
 
 namespace Halvex {
 namespace {
@@ -37,8 +39,10 @@ Piece Layers(UIService& ui) {
     auto& fields = ui.Wiring();
     return Stack({
         Piece("ViewStack").Fill().With<ViewStack>().Bind(fields._viewStack),
+        CurrencyBar(ui),
         Stack({Screen<GenericPopup>(MessagePopup).Bind(fields._genericPopup)}).Named("Messages").Fill(),
         BusySpinner().Bind(fields._spinnerHolder),
+        Toasts(),
     });
 }
 

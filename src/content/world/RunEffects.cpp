@@ -5,43 +5,15 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Trail.h"
 #include "engine/scene/SceneObject.h"
+#include "content/world/EffectParts.h"
 
 namespace Halvex {
 namespace {
 
+using namespace EffectParts;
 using namespace PieceColors;
 
-constexpr Color Faded = Colors::White.WithAlpha(0);
 constexpr Color Smoke = Color::Hex(0x6A7090);
-constexpr Spread AnyAngle{0, 360};
-
-SceneObject& AddLayer(SceneObject& object, ParticleEffect effect) {
-    return object.AddChild("Layer").Add<ParticleSystem>(std::move(effect)).Object();
-}
-
-ParticleEffect Shockwave(float size, Color color) {
-    return {.Sprite = "particles/ring",
-            .Burst = 1,
-            .Lifetime = 0.35f,
-            .Speed = 0,
-            .Size = size,
-            .Palette = {color},
-            .SizeOverLife = {0.15f, 0.75f, 1},
-            .ColorOverLife = {Colors::White, Colors::White, Faded}};
-}
-
-ParticleEffect Confetti() {
-    return {.Facing = ParticleFacing::Tumbling,
-            .Lifetime = {2.6f, 3.8f},
-            .Size = {0.2f, 0.3f},
-            .Aspect = 1.6f,
-            .Angle = AnyAngle,
-            .Spin = {300, 700},
-            .Palette = {Danger, Gold, Crowd, Friendly, Gem, Color::Hex(0xFF7AC6)},
-            .Gravity = 6,
-            .Drag = 1.7f,
-            .SizeOverLife = {1, 1, 1, 1, 1, 0}};
-}
 
 ParticleEffect Flames() {
     return {.Sprite = "particles/puff",

@@ -21,6 +21,9 @@
 #include "social/referrals/ReferralManager.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
+#include "economy/daily/DailyRewardsService.h"
+#include "core/titledata/TitleDataService.h"
+#include "shared/titledata/HalvexTitleData.h"
 
 namespace Halvex {
 namespace {
@@ -72,6 +75,9 @@ Routine LoadingController::StartUpRoutine() {
 
 Routine LoadingController::PostOnlineRoutine() {
     if (Service<NetworkService>::Get()->InOnlineMode()) Service<SeenService>::Get()->CalculateAllUnseen();
+    if (TitleDataService::HalvexTitleData()->Features.DailyRewardsEnabled) {
+        co_await Service<DailyRewardsService>::Get()->InitDailyRewards();
+    }
     co_await LocalPlayer().ClientInventory().GrantDefaultItems();
     Service<PlayerController>::Get()->PostTryEnableOnlineMode();
 }

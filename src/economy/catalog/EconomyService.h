@@ -7,6 +7,7 @@
 #include "economy/rewards/OneOffRewards.h"
 #include "engine/scene/Component.h"
 #include "shared/titledata/TitleDataReward.h"
+#include "economy/pinatas/PinataManager.h"
 
 namespace Halvex {
 
@@ -25,12 +26,14 @@ public:
     /// The catalog that ships with the game is the one in use, so there is nothing to take from the backend's.
     void ProcessCatalog() {}
 
+    Halvex::PinataManager& PinataManager() { return _pinataManager; }
     const auto& OneOffRewards() const { return _oneOffRewards; }
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    Halvex::PinataManager _pinataManager;
     Halvex::OneOffRewards _oneOffRewards;
     CatalogManager _catalogManager;
     bool _fetchedRemoteItems = false;

@@ -44,7 +44,7 @@ void CurrencyUI::OnParticleComplete(int increment) {
     KillTweens(icon);
     icon.SetLocalScale(1.2f);
     TweenScale(icon, 1, 0.1f);
-    _iconVFX->Play();
+    _iconVFX->Replay();
     UpdateValue(SaturatedSum(_currentValue, increment));
 }
 

@@ -18,6 +18,7 @@ void RewardBox::Init(const TitleDataReward& reward, bool claimed, Mode mode) {
     _icon->SetSprite(economy->GetIconForReward(&reward));
     _icon->SetTint(Colors::White);
     _icon->Object().SetActive(mode != Mode::Hidden);
+    _hiddenMark->SetActive(mode == Mode::Hidden);
     HideTexts();
     if (mode == Mode::Hidden) return;
 

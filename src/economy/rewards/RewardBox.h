@@ -15,6 +15,8 @@ struct RewardBoxFields {
     Ref<Image> _icon;
     Ref<Text> _quantityText;
     Ref<Text> _titleText;
+    /// All that a hidden reward shows.
+    Ref<SceneObject> _hiddenMark;
     Ref<ParticleSystem> _claimVFX;
     Ref<ParticleSystem> _appearVFX;
 };
@@ -22,7 +24,7 @@ struct RewardBoxFields {
 /// Shows one reward, and claims it.
 class RewardBox : public Wired<RewardBoxFields> {
 public:
-    /// Only `Detailed` has a title. `Hidden` shows the empty box.
+    /// Only `Detailed` has a title.
     enum class Mode { Simple, Detailed, Hidden };
 
     /// The box switches itself off for an item that is not in the catalog.

@@ -79,6 +79,11 @@ void ParticleSystem::Play() {
     ForEachChildSystem([](ParticleSystem& child) { child.Play(); });
 }
 
+void ParticleSystem::Replay() {
+    Stop();
+    Play();
+}
+
 void ParticleSystem::Stop() {
     _playing = false;
     ForEachChildSystem([](ParticleSystem& child) { child.Stop(); });

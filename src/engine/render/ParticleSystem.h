@@ -21,6 +21,8 @@ public:
 
     /// Does nothing while it is playing.
     void Play();
+    /// Begins again even while it is playing, on top of the particles that are still alive.
+    void Replay();
     /// Ends the emission; live particles see their lives out.
     void Stop();
     void Clear();

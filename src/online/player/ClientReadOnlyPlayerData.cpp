@@ -30,7 +30,12 @@ void ClientReadOnlyPlayerData::RefreshUsingRemoteData(const std::map<std::string
         Log::Info("No ReadOnlyPlayerData with key {} was found, probably a new player", READ_ONLY_PLAYER_DATA_KEY);
         Replace({});
     } else if (!entry->second.empty()) {
-        RefreshFromJSON(entry->second);
+        // Events that were started on this device are unknown to the backend. Forgetting them at each login would
+        // reset the streak, and let every day be claimed again.
+        std::vector<PlayerDataDailyRewardEvent> localEvents = Data().DailyRewardEvents;
+        if (!RefreshFromJSON(entry->second) || !_data->DailyRewardEvents.empty()) return;
+        _data->DailyRewardEvents = std::move(localEvents);
+        SaveLocally();
     }
 }
 

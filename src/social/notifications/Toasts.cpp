@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "social/Abridged.h"
 #include "social/profiles/HalvexProfile.h"
+#include "ui/avatars/AvatarDisplay.h"
 
 namespace Halvex {
 namespace {
@@ -14,6 +15,7 @@ constexpr int LongestMessage = 20;
 }  // namespace
 
 void PlayerNotification::Show(const NotificationQueueItem& item) {
+    _avatarDisplay->Init(item.SenderProfileModel);
     _playerNameText->SetText(AbridgedName(item.SenderProfileModel->DisplayName()));
     Show(LongSlide);
 }

@@ -1,0 +1,83 @@
+#include "content/screens/Toasts.h"
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "social/notifications/NotificationService.h"
+#include "social/notifications/Toasts.h"
+
+namespace Halvex {
+namespace {
+
+using namespace Kit;
+
+/// The toasts slide by short, fixed distances. This many canvas units to each of theirs clears the screen's edge.
+constexpr float LaneScale = 2;
+
+Piece Scaled(const Piece& piece, float scale) {
+    return piece.Do([scale](SceneObject& object) { object.SetLocalScale(scale); });
+}
+
+Piece TopLane(Pieces toasts) {
+    for (Piece& toast : toasts) toast = Scaled(toast, 1 / LaneScale);
+    return Scaled(Stack(std::move(toasts)).Size(1).At(Align::Top), LaneScale);
+}
+
+Piece PlayerCard(PlayerNotification& toast, const Piece& news, const std::string& icon) {
+    auto& fields = toast.Wiring();
+    const Piece name = Label().Named("Sender").Aligned(Align::Left).Bind(fields._playerNameText);
+    return Row({Column({name, news.Aligned(Align::Left)}).Gap(0).Flex(), Icon(icon, 110)})
+        .Padding({28, 20})
+        .Raised(Theme::Paper, Theme::PanelRadius)
+        .Size(940, 190);
+}
+
+template <class Toast>
+Piece FriendToast(const std::string& term, const std::string& icon) {
+    return Compose<Toast>([=](Toast& toast) { return PlayerCard(toast, Caption(Term(term)).FontSize(40), icon); });
+}
+
+Piece ChatToast(ChatMessageNotification& toast) {
+    return PlayerCard(toast, Caption().FontSize(40).Named("Message").Bind(toast.Wiring()._messageText), "chat");
+}
+
+Piece FeedbackToast(FeedbackNotification& toast) {
+    return Row({Label().Named("Feedback").Tint(Theme::Paper).MaxWidth(880).Bind(toast.Wiring()._text)})
+        .Padding({56, 0})
+        .MinSize(420, 112)
+        .Backed(Theme::Ink, Theme::Round);
+}
+
+Piece NetworkBanner(NetworkNotification& banner) {
+    auto& fields = banner.Wiring();
+    fields._onlineSprite = "icons/globe";
+    fields._offlineSprite = "icons/offline";
+    fields._green = Theme::Green;
+    fields._red = Theme::Red;
+    return Stack({Picture().Size(84).At(Align::Left, {22, 0}).Bind(fields._icon)})
+        .Raised(Theme::Green, Theme::CardRadius)
+        .Bind(fields._background)
+        .Size(196, 116)
+        .At(Align::TopRight, {0, -Theme::TopBarHeight});
+}
+
+Piece Views(NotificationService& service) {
+    auto& fields = service.Wiring();
+    return Stack({
+        Compose<NetworkNotification>(NetworkBanner).Bind(fields._networkNotification),
+        TopLane({
+            Compose<FeedbackNotification>(FeedbackToast).Bind(fields._feedbackNotification),
+            FriendToast<FriendInviteNotification>("toast-friend-invite", "add-friend").Bind(fields._friendInviteNotification),
+            FriendToast<FriendAcceptedNotification>("toast-friend-accepted", "friends").Bind(fields._friendAcceptedNotification),
+            Compose<ChatMessageNotification>(ChatToast).Bind(fields._chatMessageNotification),
+        }),
+    });
+}
+
+}  // namespace
+
+Piece Toasts() {
+    return Compose<NotificationService>(Views).Fill();
+}
+
+}  // namespace Halvex

@@ -1,0 +1,34 @@
+#include "economy/daily/DailyRewardsWelcomeBoxViewmodel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/widgets/CanvasGroup.h"
+
+namespace Halvex {
+
+void DailyRewardsWelcomeBoxViewmodel::OnShowPopup() {
+    Popup::OnShowPopup();
+    if (_scrimCanvasGroup) _scrimCanvasGroup->Object().SetActive(false);
+    Rewind();
+
+    const float usualPeriod = DefaultEasePeriod();
+    SetDefaultEasePeriod(0.5f);
+    _crossing = TweenSequence(*this)
+                    .Then(TweenLocalX(*_holder, 0, 0.5f, true).WithEase(Ease::OutElastic))
+                    .ThenWait(0.5f)
+                    .Then(TweenLocalX(*_holder, OffScreen, 0.5f, true).WithEase(Ease::InElastic))
+                    .OnComplete({this, &DailyRewardsWelcomeBoxViewmodel::Rewind});
+    SetDefaultEasePeriod(usualPeriod);
+}
+
+void DailyRewardsWelcomeBoxViewmodel::OnHidePopup() {
+    Popup::OnHidePopup();
+    Rewind();
+}
+
+void DailyRewardsWelcomeBoxViewmodel::Rewind() {
+    _crossing.Kill();
+    _holder->SetLocalPosition({-OffScreen, 0, 0});
+}
+
+}  // namespace Halvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/framework/Popup.h"
+
+namespace Halvex {
+
+/// The greeting that slides across the screen ahead of the daily-reward popup.
+class DailyRewardsWelcomeBoxViewmodel : public Popup {
+public:
+    /// How far to the side it waits, as does the popup, in canvas units.
+    static constexpr float OffScreen = 1500;
+
+private:
+    void OnShowPopup() override;
+    void OnHidePopup() override;
+    void Rewind();
+
+    Tween _crossing;
+};
+
+}  // namespace Halvex
