@@ -5,6 +5,8 @@
 #include "core/settings/DataStore.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
+#include "core/titledata/TitleDataService.h"
+#include "economy/daily/DailyRewardsService.h"
 #include "engine/device/Clock.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -17,13 +19,11 @@
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "shared/titledata/HalvexTitleData.h"
 #include "social/messaging/SeenService.h"
 #include "social/referrals/ReferralManager.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
-#include "economy/daily/DailyRewardsService.h"
-#include "core/titledata/TitleDataService.h"
-#include "shared/titledata/HalvexTitleData.h"
 
 namespace Halvex {
 namespace {
@@ -105,6 +105,7 @@ Routine LoadingController::LoadMainSceneRoutine() {
     co_await NextFrame();
 
     co_await LoadFirstMapRoutine();
+    co_await Scenes::Get().Load(SceneNames::PinataStage);
 }
 
 Routine LoadingController::LoadFirstMapRoutine() {
