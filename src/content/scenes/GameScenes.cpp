@@ -10,6 +10,8 @@
 #include "content/pinatas/PinataStage.h"
 #include "content/screens/DailyRewardScreens.h"
 #include "content/screens/PinataScreens.h"
+#include "content/scenes/PortraitStages.h"
+#include "content/screens/EquipmentScreen.h"
 
 namespace Halvex {
 
@@ -18,10 +20,13 @@ void RegisterScenes(bool online) {
     scenes.Register(SceneNames::Loading, [online](SceneObject& scene) { BuildLoadingScene(scene, online); });
     scenes.Register(SceneNames::Main, BuildMainScene);
     scenes.Register(SceneNames::Audio, BuildAudioScene);
+    scenes.Register(SceneNames::AvatarGenerator, BuildAvatarGeneratorScene);
+    scenes.Register(SceneNames::EquipmentStage, BuildEquipmentStageScene);
     RegisterMapScenes();
     scenes.Register(SceneNames::PinataStage, BuildPinataStage);
     scenes.Register(UILoadingController::cDailyRewardsScene, BuildDailyRewardScreens);
     scenes.Register(UILoadingController::cPinataPopupScene, BuildPinataScreens);
+    scenes.Register(UILoadingController::cEquipmentScene, BuildEquipmentScene);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });
 }

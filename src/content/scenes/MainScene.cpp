@@ -4,11 +4,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/pointer/EventSystem.h"
 #include "ui/widgets/PointerTuning.h"
+#include "content/scenes/PortraitStages.h"
 
 namespace Halvex {
 
 void BuildMainScene(SceneObject& scene) {
     AddRunObjects(scene);
+    AddIconRenderQueue(scene);
     MainCanvas().AddTo(scene);
     SceneObject& events = scene.AddChild("EventSystem");
     events.Add<EventSystem>();

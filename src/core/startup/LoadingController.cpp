@@ -24,6 +24,8 @@
 #include "social/referrals/ReferralManager.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
+#include "ui/avatars/AvatarGenerator.h"
+#include "ui/stages/IconRenderQueue.h"
 
 namespace Halvex {
 namespace {
@@ -37,6 +39,25 @@ void ApplySavedLanguage() {
         Localization::Get().SetLanguageCode(code);
         Log::Info("The saved language: {} is being used.", code);
     }
+}
+
+/// The generator stays behind in the main scene when its own is unloaded.
+Routine LoadAvatarGeneratorRoutine() {
+    Scenes& scenes = Scenes::Get();
+    co_await scenes.Load(SceneNames::AvatarGenerator);
+    const Ref<SceneObject> scene = scenes.Find(SceneNames::AvatarGenerator);
+    if (const AvatarGenerator* generator = scene->GetOnChild<AvatarGenerator>()) {
+        generator->Object().SetParent(Service<GameController>::Get()->Object().Scene());
+    } else {
+        Log::Error("No AvatarGenerator found in scene {0}", scene->Name());
+    }
+    co_await scenes.Unload(SceneNames::AvatarGenerator);
+}
+
+Routine LoadStagesRoutine() {
+    co_await Scenes::Get().Load(SceneNames::PinataStage);
+    co_await Scenes::Get().Load(SceneNames::EquipmentStage);
+    while (Service<IconRenderQueue>::Get()->IsRendering()) co_await NextFrame();
 }
 
 }  // namespace
@@ -104,8 +125,9 @@ Routine LoadingController::LoadMainSceneRoutine() {
     }
     co_await NextFrame();
 
+    co_await LoadAvatarGeneratorRoutine();
     co_await LoadFirstMapRoutine();
-    co_await Scenes::Get().Load(SceneNames::PinataStage);
+    co_await LoadStagesRoutine();
 }
 
 Routine LoadingController::LoadFirstMapRoutine() {

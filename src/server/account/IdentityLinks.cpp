@@ -11,10 +11,14 @@ BackendErrorCode TakenCode(IdentityProvider provider) {
 
 }  // namespace
 
-std::optional<LinkedIdentity> OfCaller(Call& call, IdentityProvider provider) {
+std::optional<LinkedIdentity> Of(Call& call, const std::string& masterId, IdentityProvider provider) {
     const auto row = call.Db.First("SELECT user_id, name FROM linked_identities WHERE player = ? AND provider = ?",
-                                   {call.Caller.MasterId, EnumName(provider)});
+                                   {masterId, EnumName(provider)});
     return row ? std::optional(LinkedIdentity{row->Text(0), row->Text(1)}) : std::nullopt;
+}
+
+std::optional<LinkedIdentity> OfCaller(Call& call, IdentityProvider provider) {
+    return Of(call, call.Caller.MasterId, provider);
 }
 
 std::optional<std::string> OwnerOf(Call& call, IdentityProvider provider, const LinkedIdentity& identity) {

@@ -10,6 +10,7 @@
 /// Which Facebook and Google identities sign in to which account: at most one of each to one.
 namespace Halvex::Server::IdentityLinks {
 
+std::optional<LinkedIdentity> Of(Call& call, const std::string& masterId, IdentityProvider provider);
 std::optional<LinkedIdentity> OfCaller(Call& call, IdentityProvider provider);
 /// The master id of the account that the identity signs in to.
 std::optional<std::string> OwnerOf(Call& call, IdentityProvider provider, const LinkedIdentity& identity);

@@ -3,6 +3,7 @@
 #include "server/social/Friendships.h"
 #include "shared/api/SocialApi.h"
 #include "shared/social/FriendTags.h"
+#include "server/account/IdentityLinks.h"
 
 namespace Halvex::Server {
 namespace {
@@ -18,8 +19,10 @@ std::vector<std::string> TagsOf(Friendships::Standing standing) {
 Api::FriendList GetFriends(Call& call, const Api::GetFriends& request) {
     Api::FriendList list;
     for (const std::string& other : Friendships::Listed(call)) {
+        const bool isOnFacebook =
+            request.IncludeFacebookFriends && IdentityLinks::Of(call, other, IdentityProvider::Facebook);
         list.Friends.push_back({other, TagsOf(Friendships::With(call, other)),
-                                Players::ProfileOf(call, Players::Get(call, other), request.Profile)});
+                                Players::ProfileOf(call, Players::Get(call, other), request.Profile), isOnFacebook});
     }
     return list;
 }

@@ -66,7 +66,9 @@ struct FriendEntry {
     /// `FriendTags::Pending`, `FriendTags::Unconfirmed`, or none for a friend.
     std::vector<std::string> Tags;
     ProfileModel Profile;
-    HALVEX_WIRE_FIELDS(MasterPlayerId, Tags, Profile)
+    /// They have linked Facebook. Told only to a caller who asked for Facebook friends.
+    bool IsOnFacebook = false;
+    HALVEX_WIRE_FIELDS(MasterPlayerId, Tags, Profile, IsOnFacebook)
 };
 
 }  // namespace Halvex::inline ClientServerShared

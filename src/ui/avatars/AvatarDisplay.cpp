@@ -10,6 +10,8 @@
 #include "social/profiles/HalvexProfile.h"
 #include "ui/avatars/AvatarService.h"
 #include "ui/avatars/PlayerHue.h"
+#include "social/friends/ClientPlayerFriends.h"
+#include "social/friends/PlayerFriend.h"
 
 namespace Halvex {
 
@@ -46,6 +48,18 @@ void AvatarDisplay::OnAvatarReady(const AvatarPicture& texture) {
     _playerAvatarImage->SetSprite(texture);
     _avatarReady = true;
     _avatarBG->SetTint(Color::FromHsv({static_cast<float>(PlayerHue(_halvexProfile->MasterPlayerID())), 1, 1}));
+
+    const auto& friendData = _halvexProfile->PlayerFriend();
+    const bool isOnFacebook = friendData && friendData->FriendInfo().IsOnFacebook;
+    _socialConnectImage->SetActive(isOnFacebook && !_halvexProfile->AvatarURL().empty() && CheckProfileConnection());
+}
+
+bool AvatarDisplay::CheckProfileConnection() const {
+    if (!_halvexProfile || _halvexProfile->IsOurProfile()) return false;
+    const auto isShown = [this](const auto& entry) {
+        return entry.second->TitlePlayerID() == _halvexProfile->TitlePlayerID();
+    };
+    return std::ranges::any_of(LocalFriends().Friends(), isShown);
 }
 
 void AvatarDisplay::OnAvatarUpdated(const std::string& titlePlayerID, const AvatarPicture& avatarTexture) {

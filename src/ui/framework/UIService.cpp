@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/framework/GenericPopup.h"
+#include "ui/equipment/EquipmentViewModel.h"
 
 namespace Halvex {
 
@@ -68,6 +69,7 @@ std::optional<TDFeatureState> UIService::GetFeatureStateForMenuType(MainTabMenuT
 }
 
 Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
+    if (type == MainTabMenuType::Equipment) return _viewStack->GetViewModel<EquipmentViewModel>();
     Log::Error("No type set up for MainTabMenu '{0}'", EnumName(type));
     return nullptr;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Halvex {
+
+class SceneObject;
+
+void BuildEquipmentScene(SceneObject& scene);
+
+}  // namespace Halvex
