@@ -14,7 +14,7 @@ uniform mat4 _ViewProjection;
 void main() {
     gl_Position = _ViewProjection * vec4(position, 1.0);
     texturePoint = uv;
-    color = paint * (1.0 - clamp(FogAmounts(position).x, 0.0, 1.0));
+    color = paint * (1.0 - DistanceFog(DepthOf(position)));
 }
 #endif
 

@@ -3,9 +3,6 @@
 namespace Halvex {
 namespace {
 
-/// The detail that a mesh is allowed, by the square of its radius on the screen.
-constexpr float TrianglesPerSquarePixel = 0.45f;
-
 MatrixRows RowsOf(const Mat4& matrix) {
     const Mat4 rows = glm::transpose(matrix);
     return {rows[0], rows[1], rows[2]};
@@ -23,8 +20,9 @@ bool CanShare(const MeshBatch& a, const MeshBatch& b) {
 
 }  // namespace
 
-void DrawQueue::Begin(const View& view, const std::optional<Mat4>& shadowProjection) {
+void DrawQueue::Begin(const View& view, float detail, const std::optional<Mat4>& shadowProjection) {
     _view = view;
+    _detail = detail;
     _frustum = Frustum(view.ViewProjection);
     _shadowFrustum = shadowProjection ? std::optional(Frustum(*shadowProjection)) : std::nullopt;
     for (auto& entries : _entries) entries.clear();
@@ -50,7 +48,7 @@ void DrawQueue::AddMesh(const MeshRenderer& renderer, const Pose& pose, const Bo
     if (!isSeen) return;
 
     const float radius = InPixels(glm::length(mesh.Bounds().Extents * pose.Scale), box.Center);
-    entry.Batch.Mesh = &mesh.FormWithin(radius * radius * TrianglesPerSquarePixel);
+    entry.Batch.Mesh = &mesh.FormWithin(radius * radius * _detail);
     const Vec3 eye = _view.Eye.Position;
     const Vec3 nearest = glm::clamp(eye, box.Center - box.Extents, box.Center + box.Extents);
     entry.Distance = isOpaque ? glm::distance(eye, nearest) : -glm::distance(eye, box.Center);

@@ -49,7 +49,8 @@ public:
         std::vector<SpriteVertex> Vertices;
     };
 
-    void Begin(const View& view, const std::optional<Mat4>& shadowProjection);
+    /// A mesh is allowed `detail` triangles for the square of its radius in pixels.
+    void Begin(const View& view, float detail, const std::optional<Mat4>& shadowProjection);
     const View& CurrentView() const { return _view; }
 
     /// `bounds` is in the space of `pose`.
@@ -79,6 +80,7 @@ private:
     void GatherInstances(Pass pass);
 
     View _view;
+    float _detail = 1;
     Frustum _frustum;
     std::optional<Frustum> _shadowFrustum;
     std::array<std::vector<Entry>, PassCount> _entries;

@@ -12,12 +12,14 @@ namespace Halvex {
 namespace {
 
 /// The surface shader is compiled for just the features that a batch needs, each one a bit.
-enum Feature : unsigned { Skinned = 1, Textured = 2, Glossy = 4, Shadowed = 8, SoftShadows = 16, SkyFog = 32 };
-constexpr std::array FeatureDefines{"SKINNED", "TEXTURED", "GLOSSY", "SHADOWED", "SOFT_SHADOWS", "CUBE_FOG"};
+enum Feature : unsigned { Skinned = 1, Textured = 2, Glossy = 4, Shadowed = 8, Fine = 16, SkyFog = 32 };
+constexpr std::array FeatureDefines{"SKINNED", "TEXTURED", "GLOSSY", "SHADOWED", "FINE", "CUBE_FOG"};
 
 constexpr int ShadowUnit = 1;
 constexpr int PlainShadowResolution = 1024;
 constexpr int FineShadowResolution = 2048;
+constexpr float PlainDetail = 0.3f;
+constexpr float FineDetail = 0.8f;
 constexpr float NoFogDistance = 1e6f;
 /// What ambient light and a full sun add up to on a surface that faces the sun.
 constexpr float FullLight = 1.03f;
@@ -26,12 +28,12 @@ Vec3 Rgb(Color color) {
     return {color.R, color.G, color.B};
 }
 
-/// The plane over the target's pixels that tells how far above the horizon each of them looks.
+/// The plane over the target, from 0 to 1 each way, that tells how far above the horizon each point looks.
 Vec3 ElevationPlane(const Camera& camera, const View& view) {
     const Vec3 up = glm::conjugate(view.Eye.Rotation) * Axis::Up;
     const Vec2 half = camera.Orthographic ? Vec2(0) : camera.HalfExtent(1);
     const Vec2 slope = Vec2(up) * half * Vec2(1, view.UpsideDown ? -1 : 1);
-    return {slope * 2.0f / Vec2(view.Size), up.z - slope.x - slope.y};
+    return {slope * 2.0f, up.z - slope.x - slope.y};
 }
 
 }  // namespace
@@ -49,11 +51,10 @@ void ViewPainter::Prepare(const Camera& camera, const Lighting& lighting, std::s
     _lighting = lighting;
     _smooth = smooth;
     _shadowDistance = camera.ShadowDistance;
-    _elevation = ElevationPlane(camera, view);
     _shadows = !lighting.Sun.Shadows ? nullptr : smooth ? &_fineShadows : &_plainShadows;
     if (_shadows) _shadows->Fit(camera, view.Eye, lighting.Sun.Direction);
 
-    _queue.Begin(view, _shadows ? std::optional(_shadows->Projection()) : std::nullopt);
+    _queue.Begin(view, smooth ? FineDetail : PlainDetail, _shadows ? std::optional(_shadows->Projection()) : std::nullopt);
     for (const Drawable* drawable : drawables) {
         if (view.ShowsLayer(drawable->Object().Layer())) Guarded([&] { drawable->Submit(_queue); });
     }
@@ -114,6 +115,7 @@ void ViewPainter::PaintMeshes(DrawQueue::Pass pass) {
 void ViewPainter::PaintSky(const Camera& camera, const Sky& sky) {
     _skyShader.Use();
     SetAir(_skyShader);
+    _skyShader.Set("_ElevationPlane", ElevationPlane(camera, CurrentView()));
     Gpu::Get().Apply({Blending::Opaque, DepthMode::Test});
     Gpu::Get().DrawCover();
     if (!sky.Backdrop || camera.Orthographic) return;
@@ -153,7 +155,10 @@ unsigned ViewPainter::FeaturesOf(const MeshBatch& batch) const {
     if (batch.Skinned) features |= Skinned;
     if (material.Texture) features |= Textured;
     if (material.Lit && material.Gloss > 0) features |= Glossy;
-    if (material.Lit && material.ReceivesShadows && _shadows) features |= _smooth ? Shadowed | SoftShadows : Shadowed;
+    // A plain picture has shadows only on matt surfaces, such as the ground: on small shiny ones they cost the most and
+    // show the least.
+    if (_shadows && material.Lit && material.ReceivesShadows && (_smooth || material.Gloss == 0)) features |= Shadowed;
+    if (_smooth && (features & (Glossy | Shadowed))) features |= Fine;
     if (environment.Fog.FromSky && environment.Sky) features |= SkyFog;
     return features;
 }
@@ -164,7 +169,6 @@ void ViewPainter::SetAir(Shader& shader) const {
     const Vec3 forward = view.Eye.Rotation * Axis::Forward;
     shader.Set("_ViewProjection", view.ViewProjection);
     shader.Set("_DepthPlane", Vec4(forward, -glm::dot(forward, view.Eye.Position)));
-    shader.Set("_ElevationPlane", _elevation);
 
     const float start = fog.Enabled ? fog.Start : NoFogDistance;
     shader.Set("_FogRange", Vec2(start, 1 / std::max(fog.End - fog.Start, 0.01f)));

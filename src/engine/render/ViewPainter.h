@@ -41,7 +41,6 @@ private:
     Lighting _lighting;
     bool _smooth = false;
     float _shadowDistance = 0;
-    Vec3 _elevation;
 
     InstanceBuffers _instances;
     QuadBuffer _sprites;
