@@ -18,10 +18,31 @@ struct Release {
 template <class T>
 using Shared = std::unique_ptr<T, Release>;
 
-const char* Families(std::string_view language) {
-    if (language.starts_with("zh")) return "M PLUS 2,Noto Sans CJK SC,Noto Color Emoji";
-    if (language.starts_with("ko")) return "M PLUS 2,Noto Sans CJK KR,Noto Color Emoji";
-    return "M PLUS 2,Noto Sans CJK JP,Noto Color Emoji";
+constexpr char Typeface[] = "M PLUS 2";
+
+/// The typeface's own ideographs are the Japanese forms, and too few for Chinese.
+const char* IdeographFamily(std::string_view language) {
+    if (language.starts_with("zh")) return "Noto Sans CJK SC";
+    return language.starts_with("ko") ? "Noto Sans CJK KR" : nullptr;
+}
+
+bool IsEastAsian(gunichar character) {
+    return (character >= 0x2E80 && character <= 0xD7FF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+void SetIdeographFamily(PangoLayout* layout, const char* family) {
+    if (!family) return pango_layout_set_attributes(layout, nullptr);
+    PangoAttrList* attributes = pango_attr_list_new();
+    const char* text = pango_layout_get_text(layout);
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        if (!IsEastAsian(g_utf8_get_char(at))) continue;
+        PangoAttribute* attribute = pango_attr_family_new(family);
+        attribute->start_index = at - text;
+        attribute->end_index = g_utf8_next_char(at) - text;
+        pango_attr_list_change(attributes, attribute);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
 }
 
 template <class Function>
@@ -45,6 +66,7 @@ struct Typesetter::Fonts {
     Shared<PangoContext> Context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
     Shared<PangoLayout> Layout{pango_layout_new(Context.get())};
     std::vector<Shared<PangoFont>> Used;
+    const char* Ideographs = nullptr;
 
     uint16_t IndexOf(PangoFont* font) {
         const auto isFont = [font](const Shared<PangoFont>& used) { return used.get() == font; };
@@ -95,19 +117,22 @@ Typesetter::Typesetter(const std::string& languageCode) : _fonts(std::make_uniqu
     pango_cairo_context_set_font_options(_fonts->Context.get(), options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(_fonts->Context.get(), false);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, Typeface);
+    pango_font_description_set_weight(font, PANGO_WEIGHT_ULTRABOLD);
+    pango_font_description_set_absolute_size(font, UnitsPerEm);
+    pango_context_set_font_description(_fonts->Context.get(), font);
+    pango_font_description_free(font);
+    // Left to the system's locale, the choice of fonts would differ from one machine to the next.
+    pango_context_set_language(_fonts->Context.get(), pango_language_from_string("en"));
     SetLanguage(languageCode);
 }
 
 Typesetter::~Typesetter() = default;
 
 void Typesetter::SetLanguage(const std::string& code) {
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, Families(code));
-    pango_font_description_set_weight(font, PANGO_WEIGHT_ULTRABOLD);
-    pango_font_description_set_absolute_size(font, UnitsPerEm);
-    pango_context_set_font_description(_fonts->Context.get(), font);
-    pango_font_description_free(font);
-    pango_context_set_language(_fonts->Context.get(), pango_language_from_string(code.c_str()));
+    _fonts->Ideographs = IdeographFamily(code);
 }
 
 void Typesetter::Set(std::string_view text, const TypeOptions& options, SetType& type) {
@@ -116,6 +141,7 @@ void Typesetter::Set(std::string_view text, const TypeOptions& options, SetType&
     }
     PangoLayout* layout = _fonts->Layout.get();
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    SetIdeographFamily(layout, _fonts->Ideographs);
     pango_layout_set_width(layout, options.Width > 0 ? static_cast<int>(options.Width * UnitsPerEm) : -1);
     pango_layout_set_wrap(layout, options.BreaksWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     pango_layout_set_ellipsize(layout, options.MostLines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
