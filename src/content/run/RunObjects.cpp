@@ -1,6 +1,7 @@
 #include "content/run/RunObjects.h"
 
 #include "content/run/Tuning.h"
+#include "content/screens/WorldTags.h"
 #include "core/config/ConfigFinder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -100,6 +101,7 @@ void AddRunObjects(SceneObject& scene) {
     game._cameraController = AddMainCamera(scene);
     game._guiCamera = AddGuiCamera(scene);
     game._directionalLight = scene.AddChild("Sun").Add<Light>();
+    CrowdCounter().AddTo(scene);
 }
 
 void BuildAudioScene(SceneObject& scene) {

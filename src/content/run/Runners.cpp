@@ -2,6 +2,7 @@
 
 #include "content/characters/CharacterRigs.h"
 #include "content/run/Tuning.h"
+#include "content/screens/WorldTags.h"
 #include "content/world/PieceLooks.h"
 #include "content/world/RunEffects.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +16,7 @@
 #include "gameplay/crowd/Escort.h"
 #include "gameplay/outfits/CharacterOutfit.h"
 #include "gameplay/outfits/CharacterProps.h"
+#include "ui/run/CharacterDetails.h"
 
 namespace Halvex {
 namespace {
@@ -32,6 +34,7 @@ Character& AddCharacter(SceneObject& object) {
     object.Add<CharacterOutfit>();
     object.Add<Movement>();
     return object.Add<Character>({._rotator = object.AddChild("Rotator"),
+                                  ._characterDetails = NameTag().AddTo(object)->Get<CharacterDetails>(),
                                   ._runningDustVFX = AddRunningDust(object.AddChild("Dust")),
                                   ._colorBumpVFX = AddColorBurst(object.AddChild("ColorBurst"))});
 }

@@ -2,6 +2,9 @@
 
 #include "content/levels/Maps.h"
 #include "content/run/RunObjects.h"
+#include "content/screens/ComingSoonPages.h"
+#include "content/screens/HomeScreen.h"
+#include "content/screens/RunOverlays.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +30,10 @@ void RegisterScenes(bool online) {
     scenes.Register(UILoadingController::cDailyRewardsScene, BuildDailyRewardScreens);
     scenes.Register(UILoadingController::cPinataPopupScene, BuildPinataScreens);
     scenes.Register(UILoadingController::cEquipmentScene, BuildEquipmentScene);
+    scenes.Register(UILoadingController::cMainMenuScene, BuildMainMenuScene);
+    scenes.Register(UILoadingController::cGameMenuScene, BuildGameMenuScene);
+    scenes.Register(UILoadingController::cStoreScene, BuildStoreScene);
+    scenes.Register(UILoadingController::cEventsScene, BuildEventsScene);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });
 }

@@ -1,11 +1,16 @@
 #include "content/screens/MainCanvas.h"
 
 #include "content/kit/Kit.h"
+#include "content/screens/DebugTools.h"
+#include "content/screens/RunOverlays.h"
+#include "content/screens/TabMenu.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
+#include "gameplay/presentation/IncentiveTextManager.h"
 #include "ui/framework/GenericPopup.h"
 #include "ui/framework/UIService.h"
+#include "ui/menu/MainTabMenu.h"
 #include "ui/widgets/AnimateOnEnable.h"
 #include "content/screens/RewardPieces.h"
 #include "content/screens/Toasts.h"
@@ -38,9 +43,12 @@ Piece BusySpinner() {
 Piece Layers(UIService& ui) {
     auto& fields = ui.Wiring();
     return Stack({
+        TabMenu().Bind(fields._mainTabMenu),
+        PraiseTexts().Bind(fields._incentiveTextManager),
         Piece("ViewStack").Fill().With<ViewStack>().Bind(fields._viewStack),
         CurrencyBar(ui),
         Stack({Screen<GenericPopup>(MessagePopup).Bind(fields._genericPopup)}).Named("Messages").Fill(),
+        DebugTools(),
         BusySpinner().Bind(fields._spinnerHolder),
         Toasts(),
     });

@@ -17,6 +17,7 @@
 #include "gameplay/outfits/CharacterProps.h"
 #include "gameplay/outfits/HumanoidOutfit.h"
 #include "gameplay/run/GameController.h"
+#include "ui/run/CharacterDetails.h"
 
 namespace Halvex {
 namespace {
@@ -31,6 +32,7 @@ void Character::Init(bool isPlayer, bool isClone, std::string name) {
     _isPlayer = isPlayer;
     _isClone = isClone;
     _name = std::move(name);
+    if (_characterDetails) _characterDetails->Init(*this, _name);
     if (_characterProps) _characterProps->Init(*this);
     if (!isPlayer) Object().SetTag(Tags::Enemy);
 }

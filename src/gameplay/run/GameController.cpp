@@ -23,6 +23,7 @@
 #include "gameplay/run/RunReports.h"
 #include "gameplay/run/RunScreens.h"
 #include "online/connectivity/NetworkService.h"
+#include "ui/debug/LogWindow.h"
 
 namespace Halvex {
 namespace {
@@ -207,6 +208,8 @@ void GameController::TurnPlayerToCamera() const {
     player.FaceDirection(-Normalized(player.Object().Position() - _cameraController->Object().Position()));
 }
 
-void GameController::ShowLevelInLogWindow() const {}
+void GameController::ShowLevelInLogWindow() const {
+    if (const auto window = Service<LogWindow>::Get()) window->Write("Level", std::to_string(_level), "Player");
+}
 
 }  // namespace Halvex

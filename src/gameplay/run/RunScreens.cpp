@@ -2,19 +2,36 @@
 
 #include "economy/currency/CurrencyDisplay.h"
 #include "ui/framework/UIService.h"
+#include "ui/menu/MainTabMenu.h"
+#include "ui/run/InGameViewModel.h"
+#include "ui/run/ResultScreens.h"
 
 namespace Halvex::RunScreens {
 
 void ShowHome() {
-    Service<UIService>::Get()->CurrencyDisplay()->Show();
+    CloseScreen<InGameViewModel>();
+    CloseScreen<LevelCompleteViewModel>();
+    CloseScreen<FailedViewModel>();
+    const UIService& ui = *Service<UIService>::Get();
+    ui.MainTabMenu()->Show();
+    ui.CurrencyDisplay()->Show();
 }
 
 void ShowRun() {
-    Service<UIService>::Get()->CurrencyDisplay()->Hide();
+    const UIService& ui = *Service<UIService>::Get();
+    ui.CurrencyDisplay()->Hide();
+    ui.MainTabMenu()->Hide();
+    OpenScreen<InGameViewModel>();
 }
 
-void ShowWin() {}
+void ShowWin() {
+    CloseScreen<InGameViewModel>();
+    OpenScreen<LevelCompleteViewModel>();
+}
 
-void ShowFail() {}
+void ShowFail() {
+    CloseScreen<InGameViewModel>();
+    OpenScreen<FailedViewModel>();
+}
 
 }  // namespace Halvex::RunScreens

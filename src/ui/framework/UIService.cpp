@@ -1,12 +1,14 @@
 #include "ui/framework/UIService.h"
 
 #include "core/titledata/TitleDataService.h"
+#include "economy/store/StoreScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
-#include "ui/framework/GenericPopup.h"
 #include "ui/equipment/EquipmentViewModel.h"
+#include "ui/framework/GenericPopup.h"
+#include "ui/menu/MainMenuViewModel.h"
 
 namespace Halvex {
 
@@ -69,7 +71,13 @@ std::optional<TDFeatureState> UIService::GetFeatureStateForMenuType(MainTabMenuT
 }
 
 Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
-    if (type == MainTabMenuType::Equipment) return _viewStack->GetViewModel<EquipmentViewModel>();
+    switch (type) {
+        case MainTabMenuType::Store: return _viewStack->GetViewModel<StoreViewModel>();
+        case MainTabMenuType::Play: return _viewStack->GetViewModel<MainMenuViewModel>();
+        case MainTabMenuType::Equipment: return _viewStack->GetViewModel<EquipmentViewModel>();
+        case MainTabMenuType::Events: return _viewStack->GetViewModel<EventsViewModel>();
+        default: break;
+    }
     Log::Error("No type set up for MainTabMenu '{0}'", EnumName(type));
     return nullptr;
 }

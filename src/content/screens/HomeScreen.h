@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/kit/Piece.h"
+
+namespace Halvex {
+
+void BuildMainMenuScene(SceneObject& scene);
+
+}  // namespace Halvex

@@ -1,0 +1,55 @@
+#include "content/screens/WorldTags.h"
+
+#include "content/kit/Kit.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/run/CharacterDetails.h"
+#include "ui/run/CounterText.h"
+
+namespace Halvex {
+namespace {
+
+using namespace Kit;
+
+constexpr float CounterScale = 0.013f;
+constexpr float TagScale = 0.008f;
+/// Towards the camera of a run, which looks down on it.
+constexpr float CounterTilt = 20;
+
+Piece CounterLayout(CounterText& counter) {
+    auto& fields = counter.Wiring();
+    const Piece pill = Row({Heading("", 84).Bind(fields._text)}).Padding({30, 0}).MinSize(140, 0);
+    const Piece bubble = Stack({
+                                   Picture("decor/pointer").Size(60, 40).At(Align::Bottom, {0, -30}).Floating(),
+                                   pill.Backed(Theme::Blue, Theme::Round).Fill(9),
+                               })
+                             .Backed(Theme::Paper, Theme::Round);
+    const auto tilt = [](SceneObject& object) { object.SetLocalRotation(Euler(CounterTilt, 0, 0)); };
+    return Stack({InWorld(Stack({bubble}).Size(300, 200), CounterScale, true).Do(tilt).Hidden().Bind(fields._bubble)});
+}
+
+Piece TagLayout(CharacterDetails& tag) {
+    auto& fields = tag.Wiring();
+    const Piece line = Row({
+        Picture(Sprite::Emoji("🏁")).Size(56).Bind(fields._countryHolder).Bind(fields._countrySprite),
+        Heading("", 46).Bind(fields._nameText),
+    });
+    return Stack({InWorld(line.Gap(10).Size(400, 60), TagScale)
+                      .With<CanvasGroup>()
+                      .Hidden()
+                      .Bind(fields._holder)
+                      .Bind(fields._canvasGroup)});
+}
+
+}  // namespace
+
+Piece CrowdCounter() {
+    return Compose<CounterText>(CounterLayout);
+}
+
+Piece NameTag() {
+    return Compose<CharacterDetails>(TagLayout);
+}
+
+}  // namespace Halvex

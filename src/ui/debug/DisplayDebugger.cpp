@@ -1,0 +1,32 @@
+#include "ui/debug/DisplayDebugger.h"
+
+#include "core/Service.h"
+#include "ui/debug/DebugPanel.h"
+
+namespace Halvex {
+namespace {
+
+constexpr int TapsToOpen = 3;
+constexpr float WindowSeconds = 1.2f;
+
+}  // namespace
+
+void DisplayDebugger::OnClick() {
+    ++_buttonPressCount;
+    if (!std::exchange(_check, true)) StartRoutine(TapWindowRoutine());
+    if (_buttonPressCount < TapsToOpen) return;
+    Service<DebugPanel>::Get()->Show();
+    CloseWindow();
+}
+
+Routine DisplayDebugger::TapWindowRoutine() {
+    co_await Seconds(WindowSeconds);
+    CloseWindow();
+}
+
+void DisplayDebugger::CloseWindow() {
+    _buttonPressCount = 0;
+    _check = false;
+}
+
+}  // namespace Halvex

@@ -1,0 +1,65 @@
+#include "ui/menu/MainMenuViewModel.h"
+
+#include "core/titledata/TitleDataService.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Text.h"
+#include "gameplay/run/GameController.h"
+#include "online/player/ClientPlayerInfo.h"
+#include "social/notifications/NotificationService.h"
+#include "ui/avatars/AvatarDisplay.h"
+#include "ui/framework/UIService.h"
+
+namespace Halvex {
+namespace {
+
+/// Tells the player when there is none.
+bool RequireConnection() {
+    const bool connected = Service<NetworkService>::Get()->HasConnectivity();
+    if (!connected) ShowFeedback("Offline!");
+    return connected;
+}
+
+}  // namespace
+
+void MainMenuViewModel::OnStart() {
+    const TDMajorFeatures features = TitleDataService::HalvexTitleData()->Features.MajorFeatures;
+    _storeButton->SetActive(features.Store.IsLive());
+    _devMessagesButton->SetActive(false);
+    _settingsButton->SetActive(!features.Settings.ShowInTabMenu);
+    _dailyRewardsButton->SetActive(false);
+}
+
+void MainMenuViewModel::OnShow() {
+    ViewModel::OnShow();
+    _levelText->SetText(fmt::format("Level {0}", Service<GameController>::Get()->Level()));
+    const SharedProfile& profile = LocalPlayer().HalvexProfile();
+    _displayNameText->SetText(profile->DisplayName());
+    _avatarDisplay->Init(profile);
+}
+
+void MainMenuViewModel::ShowDailyRewardsButton(bool show) {
+    _dailyRewardsButton->SetActive(show);
+}
+
+void MainMenuViewModel::OnPlayPressed() {
+    Service<GameController>::Get()->BeginGame();
+}
+
+void MainMenuViewModel::OnSettingsPressed() {
+    if (const auto settings = Service<UIService>::Get()->GetViewModelFromType(MainTabMenuType::Settings)) {
+        settings->Object().SetAsLastSibling();
+        settings->Show();
+    }
+}
+
+void MainMenuViewModel::OnDailyRewardPressed() {
+    RequireConnection();
+}
+
+void MainMenuViewModel::OnDevMessagesPressed() {
+    RequireConnection();
+    PlaySound("OpenMail");
+}
+
+}  // namespace Halvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/framework/ViewModel.h"
+
+namespace Halvex {
+
+class AvatarDisplay;
+class Text;
+
+struct MainMenuViewModelFields {
+    Ref<Halvex::AvatarDisplay> _avatarDisplay;
+    Ref<Text> _levelText;
+    Ref<Text> _displayNameText;
+    Ref<SceneObject> _storeButton;
+    Ref<SceneObject> _settingsButton;
+    Ref<SceneObject> _dailyRewardsButton;
+    Ref<SceneObject> _devMessagesButton;
+};
+
+/// The home screen: who is playing, which level is next, and the button that starts it.
+class MainMenuViewModel : public Wired<MainMenuViewModelFields, ViewModel> {
+public:
+    const Ref<Halvex::AvatarDisplay>& AvatarDisplay() const { return _avatarDisplay; }
+    void ShowDailyRewardsButton(bool show);
+
+    void OnPlayPressed();
+    void OnSettingsPressed();
+    void OnStorePressed() {}
+    void OnDailyRewardPressed();
+    void OnDevMessagesPressed();
+
+private:
+    void OnStart() override;
+    void OnShow() override;
+};
+
+}  // namespace Halvex
