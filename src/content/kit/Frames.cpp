@@ -39,7 +39,7 @@ Piece Backdrop(Color color) {
 Piece PopupOver(Popup& popup, Piece content) {
     auto& fields = popup.Wiring();
     return Stack({
-        Scrim().Bind(fields._scrimCanvasGroup),
+        Scrim().Hidden().Bind(fields._scrimCanvasGroup),
         Stack({std::move(content)}).Named("Holder").Fill().Bind(fields._holder),
     });
 }

@@ -3,6 +3,8 @@
 #include "content/kit/AvatarPiece.h"
 #include "content/kit/Kit.h"
 #include "content/screens/DebugTools.h"
+#include "content/screens/PinataScreens.h"
+#include "economy/pinatas/ContainerInventoryUI.h"
 #include "engine/widgets/Effects.h"
 #include "engine/widgets/Text.h"
 #include "gameplay/presentation/MoveHand.h"
@@ -71,6 +73,7 @@ Piece Layout(MainMenuViewModel& screen) {
         PlayerCard(fields).At(Align::TopLeft, {30, -24}),
         SideButtons(screen).At(Align::TopRight, {-30, -Theme::TopBarHeight - 20}),
         Heading("", 128).MaxWidth(680).At(Align::Top, {0, -230}).Bind(fields._levelText),
+        ContainerStrip().At(Align::Top, {0, -410}).Bind(fields._containerInventory),
         SteeringHint().At(Align::Bottom, {0, 560}),
         PlayButton(screen).At(Align::Bottom, {0, 260}).Pivot(Align::Bottom),
     });

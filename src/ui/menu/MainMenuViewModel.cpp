@@ -1,6 +1,8 @@
 #include "ui/menu/MainMenuViewModel.h"
 
 #include "core/titledata/TitleDataService.h"
+#include "economy/daily/DailyRewardsService.h"
+#include "economy/pinatas/ContainerInventoryUI.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
@@ -36,6 +38,7 @@ void MainMenuViewModel::OnShow() {
     const SharedProfile& profile = LocalPlayer().HalvexProfile();
     _displayNameText->SetText(profile->DisplayName());
     _avatarDisplay->Init(profile);
+    _containerInventory->RefreshContainers();
 }
 
 void MainMenuViewModel::ShowDailyRewardsButton(bool show) {
@@ -54,7 +57,7 @@ void MainMenuViewModel::OnSettingsPressed() {
 }
 
 void MainMenuViewModel::OnDailyRewardPressed() {
-    RequireConnection();
+    if (RequireConnection()) Service<DailyRewardsService>::Get()->ShowDailyRewards();
 }
 
 void MainMenuViewModel::OnDevMessagesPressed() {

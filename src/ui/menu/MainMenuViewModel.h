@@ -5,10 +5,12 @@
 namespace Halvex {
 
 class AvatarDisplay;
+class ContainerInventoryUI;
 class Text;
 
 struct MainMenuViewModelFields {
     Ref<Halvex::AvatarDisplay> _avatarDisplay;
+    Ref<ContainerInventoryUI> _containerInventory;
     Ref<Text> _levelText;
     Ref<Text> _displayNameText;
     Ref<SceneObject> _storeButton;
