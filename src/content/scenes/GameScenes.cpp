@@ -1,20 +1,21 @@
 #include "content/scenes/GameScenes.h"
 
 #include "content/levels/Maps.h"
+#include "content/pinatas/PinataStage.h"
 #include "content/run/RunObjects.h"
+#include "content/scenes/PortraitStages.h"
 #include "content/screens/ComingSoonPages.h"
+#include "content/screens/DailyRewardScreens.h"
+#include "content/screens/EquipmentScreen.h"
 #include "content/screens/HomeScreen.h"
+#include "content/screens/MailScreens.h"
+#include "content/screens/PinataScreens.h"
 #include "content/screens/RunOverlays.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "ui/loading/UILoadingController.h"
-#include "content/pinatas/PinataStage.h"
-#include "content/screens/DailyRewardScreens.h"
-#include "content/screens/PinataScreens.h"
-#include "content/scenes/PortraitStages.h"
-#include "content/screens/EquipmentScreen.h"
 
 namespace Halvex {
 
@@ -34,6 +35,7 @@ void RegisterScenes(bool online) {
     scenes.Register(UILoadingController::cGameMenuScene, BuildGameMenuScene);
     scenes.Register(UILoadingController::cStoreScene, BuildStoreScene);
     scenes.Register(UILoadingController::cEventsScene, BuildEventsScene);
+    scenes.Register(UILoadingController::cMessagesScene, BuildMailScreens);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });
 }

@@ -4,10 +4,11 @@
 
 #include "economy/catalog/CatalogConfigs.h"
 #include "economy/catalog/CatalogManager.h"
+#include "economy/pinatas/PinataManager.h"
 #include "economy/rewards/OneOffRewards.h"
 #include "engine/scene/Component.h"
 #include "shared/titledata/TitleDataReward.h"
-#include "economy/pinatas/PinataManager.h"
+#include "social/mail/MailGifts.h"
 
 namespace Halvex {
 
@@ -27,6 +28,7 @@ public:
     void ProcessCatalog() {}
 
     Halvex::PinataManager& PinataManager() { return _pinataManager; }
+    const auto& MailGifts() const { return _mailGifts; }
     const auto& OneOffRewards() const { return _oneOffRewards; }
 
 private:
@@ -34,6 +36,7 @@ private:
     void OnDestroy() override;
 
     Halvex::PinataManager _pinataManager;
+    Halvex::MailGifts _mailGifts;
     Halvex::OneOffRewards _oneOffRewards;
     CatalogManager _catalogManager;
     bool _fetchedRemoteItems = false;

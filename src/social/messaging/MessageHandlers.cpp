@@ -44,13 +44,17 @@ std::optional<std::string> PayloadText(const Json& payload, const std::string& k
     return member.IsString() ? member.AsString() : member.Compact();
 }
 
+MessageType ParseMessageType(const std::string& text) {
+    const std::optional<int> number = ParseInt(text);
+    if (!number) Log::Error("Non int found as message type! String = {0}", text);
+    return static_cast<MessageType>(number.value_or(0));
+}
+
 void MessageHandler::ProcessMessage(const RealtimeMessage& message) {
     const std::optional<std::string> typeText = PayloadText(message.Payload, MessageTypeKey);
     if (!typeText) return Log::Error("Unable to extract payload type from message");
 
-    const std::optional<int> number = ParseInt(*typeText);
-    if (!number) Log::Error("Non int found as message type! String = {0}", *typeText);
-    const auto type = static_cast<MessageType>(number.value_or(0));
+    const MessageType type = ParseMessageType(*typeText);
     Log::Filtered(RealtimeLog, "Message Received: channel = '{0}', messageType = {1}", message.Channel, EnumName(type));
 
     const std::optional<std::string> senderID = PayloadText(message.Payload, PlayerIDKey);

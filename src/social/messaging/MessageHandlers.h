@@ -5,12 +5,15 @@
 
 #include "base/Event.h"
 #include "shared/api/RealtimeApi.h"
+#include "shared/social/SharedMessagingUtils.h"
 
 // What arrives from the realtime service was made by other players: any of it may be missing or of the wrong type.
 namespace Halvex::inline Messaging {
 
 /// A member of a payload in its text form; nothing when it is missing or null.
 std::optional<std::string> PayloadText(const Json& payload, const std::string& key);
+/// A text that is no number is logged, and reads as `Unknown`.
+MessageType ParseMessageType(const std::string& text);
 
 /// Turns a message into its effects: history, unseen count, toast and the open chat's new row.
 class MessageHandler : public Owner {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Halvex {
+
+class SceneObject;
+
+void BuildMailScreens(SceneObject& scene);
+
+}  // namespace Halvex
