@@ -1,0 +1,177 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/RunTest.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/levels/ObjectPlacer.h"
+#include "gameplay/props/Cannon.h"
+#include "gameplay/props/Collectable.h"
+#include "gameplay/props/Obstacle.h"
+#include "gameplay/props/Pusher.h"
+#include "gameplay/puck/Puck.h"
+#include "gameplay/vehicles/Vehicle.h"
+#include "gameplay/vehicles/VehicleDamage.h"
+
+namespace Halvex {
+namespace {
+
+class PieceTest : public RunTest {};
+
+struct Hazard {
+    const char* Name;
+    const char* Piece;
+    bool LosesTheLevel;
+};
+
+class HazardTest : public RunTest, public testing::WithParamInterface<Hazard> {};
+
+// Each reaches the right-hand file of the crowd only.
+const Hazard Hazards[] = {
+    {"Wall", R"({"is": "wall", "at": [2.9, 15]})", false},
+    {"Spinner", R"({"is": "spinner", "at": [3.7, 15], "speed": 720})", false},
+    {"Car", R"({"is": "car", "at": [2, 15]})", false},
+    {"Cannon", R"({"is": "cannon", "at": [1.5, 25], "every": 0.3})", false},
+    {"Gap", R"({"is": "gap", "at": [3, 15], "size": [5.2, 12]})", false},
+    {"Pit", R"({"is": "pit", "at": [3, 15], "size": [5.2, 12]})", true},
+};
+
+TEST_P(HazardTest, CostsRunnersOrTheLevel) {
+    LaunchLevel(GetParam().Piece, 12, 50);
+    Run().BeginGame();
+    RunToTheEnd();
+
+    EXPECT_EQ(State().Failed, GetParam().LosesTheLevel);
+    EXPECT_GT(State().Crowd, 0);
+    EXPECT_LT(State().Crowd, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, HazardTest, testing::ValuesIn(Hazards), [](const auto& test) { return test.param.Name; });
+
+TEST_F(PieceTest, ABumperKeepsTheCrowdOnTheTrackWhereAnOpenEdgeDoesNot) {
+    LaunchLevel(R"({"is": "bumper", "at": [6.5, 20], "size": [1, 40]})");
+    Run().BeginGame();
+    Steer(1);
+    RunTo(13);
+    Steer(0);
+    RunTo(36);
+    EXPECT_EQ(State().Crowd, 3);
+
+    RunToTheEnd();
+    EXPECT_TRUE(State().Failed);
+}
+
+TEST_F(PieceTest, AGateCopiesAKickedBallAndAResetLeavesOnlyTheFirstInItsPlace) {
+    LaunchLevel(R"({"is": "ball", "at": [0, 12]}, {"is": "gate", "at": [0, 20], "width": 13, "times": 3, "upTo": 1})", 6);
+    const Obstacle& ball = *All<Obstacle>().front();
+    const Vec3 start = ball.Object().Position();
+    const Color color = ball.MeshRenderer().Tint;
+
+    Run().BeginGame();
+    RunTo(30);
+    EXPECT_EQ(All<Obstacle>().size(), 3);
+    EXPECT_NE(All<Obstacle>().back()->MeshRenderer().Tint, color);
+
+    Run().RestartGame();
+    RunSeconds(0.5);
+    EXPECT_EQ(All<Obstacle>().size(), 1);
+    EXPECT_EQ(ball.Object().Position(), start);
+    EXPECT_EQ(ball.MeshRenderer().Tint, color);
+    EXPECT_FALSE(ball.HasGoneThroughGate());
+}
+
+TEST_F(PieceTest, ACannonFiresOnlyDuringPlayAndUsesItsBallsAgainAtFullSize) {
+    LaunchLevel(R"({"is": "cannon", "at": [5, 60], "every": 1, "speed": 10, "range": 10})");
+    RunSeconds(1.5);
+    EXPECT_TRUE(All<RePooler>().empty());
+
+    Run().BeginGame();
+    RunSeconds(5.2);
+    EXPECT_EQ(All<RePooler>().size(), 2);
+    EXPECT_EQ(All<RePooler>().front()->Object().LocalScale(), Vec3(1));
+
+    Run().RestartGame();
+    RunSeconds(1.5);
+    EXPECT_TRUE(LevelObject().GetAllInChildren<RePooler>().empty());
+}
+
+TEST_F(PieceTest, AGemIsCollectedOnceAndComesBackWhole) {
+    LaunchLevel(R"({"is": "gem", "at": [0, 10]})", 6);
+    const Collectable& gem = *All<Collectable>().front();
+    Run().BeginGame();
+    RunTo(15);
+
+    int collected = 0;
+    for (const Ref<Character>& member : Run().ActiveCrowd()) collected += member->Collected();
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(gem.Object().FindChild("Shards")->IsActive());
+
+    Run().RestartGame();
+    EXPECT_FALSE(gem.Collected());
+    EXPECT_TRUE(gem.Object().FindChild("Model")->IsActive());
+    EXPECT_FALSE(gem.Object().FindChild("Shards")->IsActive());
+}
+
+TEST_F(PieceTest, PushingTheBlockHomeWinsAndCostsNobodyInAnyAttempt) {
+    LaunchLevel(R"({"is": "block", "at": [0, 15], "pushers": 9})", 12, 40);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Run().BeginGame();
+        RunTo(25);
+        EXPECT_TRUE(Runner(0).IsPushing());
+        RunToTheEnd();
+        EXPECT_LT(Runner(0).Object().Position().z, 39);
+        RunSeconds(2);
+
+        EXPECT_TRUE(State().Won);
+        EXPECT_EQ(State().Crowd, 12);
+        EXPECT_FALSE(Runner(12 + 8).Alive());
+        Run().RestartGame();
+    }
+}
+
+TEST_F(PieceTest, ThePuckClearsTheWayUntilItsLineAndIsBackForTheNextAttempt) {
+    UseLevel(R"({"is": "enemies", "at": [3.5, 45], "count": 4}, {"is": "puck", "at": [0, 60]})");
+    Launch();
+    const SceneObject& puck = All<Puck>().front()->Object();
+    const Vec3 start = puck.Position();
+
+    Run().BeginGame();
+    Steer(1);
+    RunTo(6);
+    Steer(0);
+    RunTo(45);
+    EXPECT_NEAR(puck.Position().x, State().Anchor.x, 0.5);
+    EXPECT_EQ(State().Crowd, 3);
+    RunTo(65);
+    EXPECT_FALSE(puck.IsActive());
+
+    Run().RestartGame();
+    RunFrames(5);
+    EXPECT_TRUE(puck.IsActive());
+    EXPECT_LT(glm::distance(puck.Position(), start), 1e-3);
+}
+
+TEST_F(PieceTest, ACarBlowsUpTenSecondsAfterTheKnockThatExceedsItsHealth) {
+    LaunchLevel(R"({"is": "car", "at": [4, 20]})");
+    const Vehicle& car = *All<Vehicle>().front();
+    VehicleDamage& damage = car.VehicleDamage();
+    const auto knock = [&](float speed) {
+        Collider& collider = *All<Collider>().front();
+        damage.OnCollisionEnter({collider, nullptr, collider.Object(), {}, {}, {speed, 0, 0}});
+    };
+
+    knock(10);
+    knock(static_cast<float>(car.Health()));
+    EXPECT_FALSE(damage.MaxDamageReached());
+    knock(10.5f);
+    knock(50);
+    EXPECT_EQ(damage.DamageTaken(), car.Health() + 10.5);
+
+    RunSeconds(9.9);
+    EXPECT_FALSE(damage.Exploded());
+    RunSeconds(0.2);
+    EXPECT_TRUE(damage.Exploded() && !car.Drivable());
+    Run().RestartGame();
+    EXPECT_TRUE(!damage.Exploded() && car.Drivable());
+}
+
+}  // namespace
+}  // namespace Halvex

@@ -1,0 +1,75 @@
+#include "content/config/Configuration.h"
+#include "engine/render/Camera.h"
+#include "gameplay/cameras/CameraController.h"
+#include "gameplay/cameras/SphericalCoordinates.h"
+#include "gameplay/levels/ObjectPlacer.h"
+#include "support/EngineTest.h"
+
+namespace Halvex {
+namespace {
+
+class PlacerTest : public EngineTest {
+protected:
+    std::vector<Vec3> Places(ObjectPlacerFields fields) {
+        fields._objectToSpawn = {"Copy", [](SceneObject&) {}};
+        SceneObject& object = Scene().AddChild("Placer");
+        object.SetPosition({10, 0, 0});
+        auto& placer = object.Add<ObjectPlacer>(std::move(fields));
+        for (int layout = 0; layout < 2; ++layout) {
+            placer.RequestLayout();
+            RunFrames();
+        }
+
+        std::vector<Vec3> places;
+        for (const auto& copy : object.Children()) places.push_back(glm::round(copy->LocalPosition()));
+        EXPECT_EQ(places.size(), placer.Objects().size());
+        return places;
+    }
+};
+
+TEST_F(PlacerTest, LaysOutGridsRingsAndLayersUnderItselfAndNothingForACountOfZero) {
+    const std::pair<ObjectPlacerFields, std::vector<Vec3>> cases[] = {
+        {{._zxPlaneOffset = {1, 2}, ._numberOfObjectsOnX = 2, ._numberOfObjectsOnZ = 2},
+         {{0, 0, 2}, {1, 0, 2}, {0, 0, 4}, {1, 0, 4}}},
+        {{._shapeType = FormationShape::circle, ._numberOfObjects = 4, ._radius = 3},
+         {{3, 0, 0}, {0, 0, 3}, {-3, 0, 0}, {0, 0, -3}}},
+        {{._numberOfObjectsOnX = 1, ._numberOfObjectsOnZ = 1, ._useYPlane = true, ._numberOfYRows = 2, ._yOffset = 1},
+         {{0, 0, 0}, {0, 2, 0}, {0, 3, 0}}},
+        {{._numberOfObjectsOnX = 1, ._numberOfObjectsOnZ = 1, ._useYPlane = true}, {{0, 0, 0}}},
+        {{._numberOfObjectsOnZ = 3, ._useYPlane = true, ._numberOfYRows = 2}, {}},
+        {{._numberOfObjectsOnX = 3}, {}},
+        {{._shapeType = FormationShape::circle, ._useYPlane = true, ._numberOfYRows = 2}, {}},
+    };
+    for (const auto& [fields, places] : cases) EXPECT_EQ(Places(fields), places);
+}
+
+class CameraControllerTest : public EngineTest {};
+
+TEST_F(CameraControllerTest, ReadsAnglesInRadiansAtOnceAndInDegreesWhenEasing) {
+    ConfigFinder::Package(LoadConfiguration);
+    SceneObject& object = Scene().AddChild("Camera");
+    object.Add<Camera>();
+    auto& controller = object.Add<CameraController>();
+    controller.SetTargetPosition({0, 0, 100});
+    const auto expectAt = [&object](Vec3 position) { EXPECT_LT(glm::distance(object.Position(), position), 1e-3); };
+
+    controller.MoveToFinalPosition({.PositionOffet = {0, 1, 0}, .Radius = 8, .Polar = -Pi / 2, .Elevation = 0});
+    expectAt({0, 1, 92});
+
+    const auto eased = CameraConfigData::Of(
+        {.PositionOffet = {0, 1, 0}, .Radius = 8, .Polar = -90, .Elevation = 0, .RadiusEasing = 4, .PolarEasing = 0.01f});
+    controller.UpdateCamera(eased);
+    expectAt({0, 0, 98});
+    controller.UpdateCamera(eased);
+    expectAt({0, 0, 96.5f});
+    EXPECT_NEAR(object.Forward().z, 1, 1e-5);
+}
+
+TEST(SphericalCoordinates, ComeBackFromEverySide) {
+    for (const Vec3& point : {Vec3(0, 0, 1), Vec3(0, 2, -1), Vec3(-3, 1, 2), Vec3(3, -1, -2), Vec3(0)}) {
+        EXPECT_LT(glm::distance(SphericalCoordinates::CartesianToSpherical(point).ToCartesian(), point), 1e-5);
+    }
+}
+
+}  // namespace
+}  // namespace Halvex
