@@ -23,6 +23,7 @@ constexpr std::pair<int, uint32_t> Meetings[] = {
     {Rival, Masks(Rival, Fixed, Loose, Puck, Block, BlockBounds, Drop)},
     {Loose, Masks(Loose, Fixed, Passage, Puck)},
     {Ragdoll, Masks(Fixed)},
+    {Winner, Masks(Default, Block)},
     {Player, Masks(PlayerLane)},
     {Puck, Masks(Passage)},
     {Block, Masks(BlockBounds)},

@@ -24,6 +24,8 @@ enum : int {
     Rival,
     /// The body that a dead runner leaves behind, which must be in nobody's way.
     Fallen,
+    /// The crowd once it has won, out of harm's way.
+    Winner,
     /// The player's own character, and the lane that is all it ever touches.
     Player,
     PlayerLane,

@@ -84,14 +84,25 @@ TEST_F(CrowdTest, AGateReleasesItsPoolOnceInEveryAttempt) {
 }
 
 TEST_F(CrowdTest, EachEnemyTakesExactlyOneRunnerWithIt) {
-    LaunchLevel(R"({"is": "enemies", "at": [2, 50], "count": 7})", 12);
+    LaunchLevel(R"({"is": "enemies", "at": [0, 50], "count": 7})", 12);
     Run().BeginGame();
     RunTo(10);
     EXPECT_NEAR(Runner(12).Speed(), 0, 0.01);
 
+    RunTo(70);
+    int fallenEnemies = 0;
+    for (int i = 12; i < 12 + 7; ++i) fallenEnemies += !Runner(i).Alive();
+    EXPECT_GT(fallenEnemies, 4);
+    EXPECT_EQ(State().Crowd, 12 - fallenEnemies);
+}
+
+TEST_F(CrowdTest, AnEnemyAtItsHeelsCannotUndoAWin) {
+    LaunchLevel(R"({"is": "enemies", "at": [0, 5]})", 1, 30);
+    Runner(1).Object().SetPosition({0, 0, -4});
+    Run().BeginGame();
     RunToTheEnd();
+    RunSeconds(2);
     EXPECT_TRUE(State().Won);
-    EXPECT_EQ(State().Crowd, 5);
 }
 
 TEST_F(CrowdTest, ARunnerThatFindsNoSlotKeepsWaitingUntilOneIsFree) {

@@ -84,7 +84,7 @@ TEST_F(PieceTest, ACannonFiresOnlyDuringPlayAndUsesItsBallsAgainAtFullSize) {
     EXPECT_TRUE(All<RePooler>().empty());
 
     Run().BeginGame();
-    RunSeconds(5.2);
+    RunSeconds(3.2);
     EXPECT_EQ(All<RePooler>().size(), 2);
     EXPECT_EQ(All<RePooler>().front()->Object().LocalScale(), Vec3(1));
 

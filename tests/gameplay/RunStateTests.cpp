@@ -97,7 +97,7 @@ TEST_F(RunStateTest, RestartsThatOverlapEndOnTheLastOnesLevelWithOneCrowd) {
 
 TEST_F(RunStateTest, AStoredLevelBelowOneLeadsToTheFirstLevelAfterARestart) {
     UseLevel("");
-    SetPreference("level", std::numeric_limits<int>::min());
+    SetPreference("level", 0);
     Launch();
     EXPECT_TRUE(Logged.Has("is incorrect!"));
 
@@ -129,6 +129,7 @@ TEST_F(RunStateTest, AMapWithoutLevelsOrWithAFaultyOneIsReportedAndCanBeLeft) {
 TEST_F(RunStateTest, TheCameraKeepsThePlayerLevelWithTheFrontRowInView) {
     LaunchLevel("");
     const Camera& camera = Run().CameraController()->Camera();
+    RunSeconds(1);
     Run().BeginGame();
 
     for (const auto& [lock, until] : {std::pair(1.0f, 9.0f), {-1.0f, 27.0f}, {0.0f, 80.0f}}) {

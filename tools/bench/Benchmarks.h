@@ -10,10 +10,13 @@ namespace Halvex::Bench {
 struct Options {
     /// How long each measurement runs.
     double Seconds = 3;
+    int Runners = 150;
     /// Empty at the start, and removed at the end.
     std::filesystem::path Folder;
 };
 
+Json MeasureCrowd(const Options& options);
 Json MeasureServer(const Options& options);
+Json MeasureStartUp(const Options& options);
 
 }  // namespace Halvex::Bench

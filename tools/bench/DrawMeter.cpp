@@ -5,16 +5,12 @@
 #include <chrono>
 #include <ctime>
 
+#include "bench/Timings.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 
 namespace Halvex::Bench {
 namespace {
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return std::round(values.at(values.size() / 2) * 100) / 100;
-}
 
 long PeakMegabytes() {
     rusage usage{};

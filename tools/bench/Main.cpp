@@ -4,6 +4,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "bench/Benchmarks.h"
+#include "content/run/Tuning.h"
 #include "support/TemporaryFolder.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         return benchmark;
     };
 
+    add("crowd", "The frames of a run with a large crowd, against bare physics and bare drawing", Bench::MeasureCrowd)
+        ->add_option("--runners", options.Runners, "The size of the crowd")
+        ->check(CLI::Range(1, Tuning::FormationSlots));
+    add("startup", "The time to the home screen, and to restart the largest level", Bench::MeasureStartUp);
     add("server", "Cloud functions and chat with 100 subscribed players", Bench::MeasureServer)
         ->add_option("--seconds", options.Seconds, "How long each measurement runs")
         ->check(CLI::Range(0.1, 600.0));

@@ -10,6 +10,7 @@
 #include "server/core/Dispatcher.h"
 #include "server/http/HttpServer.h"
 #include "shared/SharedGameConsts.h"
+#include "bench/Timings.h"
 
 namespace Halvex::Bench {
 namespace {
@@ -119,10 +120,6 @@ int FloorCallsPerSecond(const Options& options) {
     });
 }
 
-double Percentile(const std::vector<double>& sorted, size_t percent) {
-    return std::round(sorted.at(sorted.size() * percent / 100) * 100) / 100;
-}
-
 }  // namespace
 
 Json MeasureServer(const Options& options) {
@@ -149,7 +146,6 @@ Json MeasureServer(const Options& options) {
     Chat(members, rounds);
     std::vector<double> delays;
     for (auto& listener : listeners) std::ranges::copy(listener.get(), std::back_inserter(delays));
-    std::ranges::sort(delays);
 
     return Json::Object({{"players", Players},
                          {"calls_per_s", calls},

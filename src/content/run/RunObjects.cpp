@@ -23,6 +23,8 @@
 #include "gameplay/presentation/VibrationController.h"
 #include "gameplay/props/Resetter.h"
 #include "gameplay/run/GameController.h"
+#include "gameplay/run/RunCues.h"
+#include "core/Service.h"
 
 namespace Halvex {
 namespace {
@@ -71,6 +73,14 @@ Camera& AddGuiCamera(SceneObject& scene) {
     return camera;
 }
 
+/// An enemy at the crowd's heels or a crate still sliding must not turn a win into a fail.
+void EndHostilities() {
+    for (const Ref<Character>& runner : Service<AIManager>::Get()->AllCharacters()) {
+        if (runner->Alive() && !runner->IsPlayer() && runner->Object().IsActive()) runner->Kill();
+        if (runner->Object().Layer() == Layers::Crowd) runner->Object().SetLayer(Layers::Winner);
+    }
+}
+
 void BuildFormation(SceneObject& anchor) {
     std::vector<Ref<SceneObject>> slots;
     for (int i = 0; i < Tuning::FormationSlots; ++i) slots.emplace_back(anchor.AddChild("Slot"));
@@ -89,6 +99,7 @@ void AddRunObjects(SceneObject& scene) {
     services.Add<LevelController>();
     services.Add<GraphicsController>();
     services.Add<VibrationController>();
+    services.Add<RunCues>({._onWin = {&services, EndHostilities}});
     services.Add<AIManager>({._aiContainer = scene.AddChild("AIContainer")});
 
     SceneObject& controls = scene.AddChild("PlayerController");
