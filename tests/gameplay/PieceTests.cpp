@@ -86,7 +86,7 @@ TEST_F(PieceTest, ACannonFiresOnlyDuringPlayAndUsesItsBallsAgainAtFullSize) {
     Run().BeginGame();
     RunSeconds(3.2);
     EXPECT_EQ(All<RePooler>().size(), 2);
-    EXPECT_EQ(All<RePooler>().front()->Object().LocalScale(), Vec3(1));
+    EXPECT_EQ(All<RePooler>().back()->Object().LocalScale(), Vec3(1));
 
     Run().RestartGame();
     RunSeconds(1.5);
