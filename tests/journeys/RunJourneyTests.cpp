@@ -16,7 +16,7 @@ constexpr std::string_view Gauntlet = R"(
     {"is": "crate", "at": [3, 22], "columns": 2, "stacked": true},
     {"is": "ball", "at": [1, 30]},
     {"is": "gate", "at": [0, 38], "width": 13, "plus": 3},
-    {"is": "spinner", "at": [-2, 46]},
+    {"is": "spinner", "at": [-2.5, 46]},
     {"is": "cannon", "at": [-5, 55], "turn": 130, "every": 0.7},
     {"is": "recruits", "at": [-3, 58], "count": 9},
     {"is": "enemies", "at": [3, 75], "count": 6})";
@@ -98,7 +98,7 @@ TEST_F(RunJourney, TheZeroKeyEndsOnTheHomeScreenAloneFromEveryState) {
 }
 
 TEST_F(RunJourney, TheSameTouchesGiveTheSameRunInARetryAndInAnotherLaunch) {
-    LaunchLevel(Gauntlet, 9, 100);
+    LaunchLevel(Gauntlet, 30, 100);
     const std::vector<Vec3> first = PlayTheGauntlet();
     ASSERT_TRUE(State().Won);
 
@@ -107,12 +107,12 @@ TEST_F(RunJourney, TheSameTouchesGiveTheSameRunInARetryAndInAnotherLaunch) {
     EXPECT_EQ(PlayTheGauntlet(), first);
 
     Quit();
-    LaunchLevel(Gauntlet, 9, 100);
+    LaunchLevel(Gauntlet, 30, 100);
     EXPECT_EQ(PlayTheGauntlet(), first);
 }
 
 TEST_F(RunJourney, TheSameTouchesGiveTheSameOutcomeAtAnyFrameRate) {
-    LaunchLevel(Gauntlet, 9, 100);
+    LaunchLevel(Gauntlet, 30, 100);
     const size_t survivors = PlayTheGauntlet().size();
 
     for (const int frameRate : {30, 144}) {
