@@ -13,10 +13,10 @@ constexpr std::string_view Pit = R"({"is": "pit", "at": [-2, 25], "size": [10, 8
 /// A little of everything that moves or is left to chance.
 constexpr std::string_view Gauntlet = R"(
     {"is": "gate", "at": [2, 10], "times": 3, "upTo": 9},
-    {"is": "crate", "at": [3, 22], "columns": 2, "stacked": true},
+    {"is": "crate", "at": [3.5, 22], "columns": 2, "stacked": true},
     {"is": "ball", "at": [1, 30]},
     {"is": "gate", "at": [0, 38], "width": 13, "plus": 3},
-    {"is": "spinner", "at": [-2.5, 46]},
+    {"is": "spinner", "at": [-2.9, 46]},
     {"is": "cannon", "at": [-5, 55], "turn": 130, "every": 0.7},
     {"is": "recruits", "at": [-3, 58], "count": 9},
     {"is": "enemies", "at": [3, 75], "count": 6})";

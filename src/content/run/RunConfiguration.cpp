@@ -53,10 +53,12 @@ PlayerConfig BuildPlayerConfig() {
         .MovementSpeed = SteeringSpeed,
         .PuckHammerRotation = 3000,
         .PuckMaxAngularRotation = 10,
-        .SplineLeftRightSpeed = 6,
+        .SplineLeftRightSpeed = 8,
         .LeftRightEasing = 150,
         .TurningAmount = 0.05f,
         .TurningEasing = 250,
+        // Softens the whip of the tail, and the scramble for new slots after each loss.
+        .PositionDamping = {0.3f, 0, 0},
     };
     SetCharacterClips(config);
     for (const Nation& nation : Nations) {

@@ -49,7 +49,11 @@ Asset<CameraConfig> Orbit(Vec3 target, float radius, float polar, float elevatio
 
 MainCameraController& AddMainCamera(SceneObject& scene) {
     SceneObject& object = scene.AddChild("MainCamera");
-    object.Add<Camera>().LayerMask = ~Layers::Stages;
+    auto& camera = object.Add<Camera>();
+    camera.LayerMask = ~Layers::Stages;
+    // Until the first reset, the loading screen would hide all that it drew.
+    camera.SetEnabled(false);
+    object.Add<RunCues>({._onReset = {&camera, [&camera] { camera.SetEnabled(true); }}});
     object.Add<CameraShake>();
 
     SceneObject& listener = scene.AddChild("AudioListener");
