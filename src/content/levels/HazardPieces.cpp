@@ -109,7 +109,7 @@ struct Spinner : Hazard {
         const Vec3 size{Size, Thickness, Thickness};
         MakeFixedObstacle(bar, Shape::Box(size), AddSpinnerLook(bar, size));
         bar.Add<Resetter>();
-        RunOnlyDuringPlay(bar.Add<SimpleRotate>({.rotateVector = {0, Speed, 0}}));
+        RunOnlyDuringPlay(bar.Add<SimpleRotate>({.rotateVector = {0, Speed, 0}, ._inPhysicsSteps = true}));
     }
 
     float Size = 6;

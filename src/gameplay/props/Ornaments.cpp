@@ -41,7 +41,15 @@ void Crown::PopIn() {
     TweenScale(Object(), 1, PopSeconds).WithEase(Ease::OutElastic);
 }
 
+void SimpleRotate::OnPhysicsStep() {
+    if (_inPhysicsSteps) Rotate();
+}
+
 void SimpleRotate::OnUpdate() {
+    if (!_inPhysicsSteps) Rotate();
+}
+
+void SimpleRotate::Rotate() {
     const Quat turn = Euler(rotateVector * Clock::DeltaTime());
     if (rotateSpace == spaceEnum::Local) {
         Object().SetLocalRotation(glm::normalize(Object().LocalRotation() * turn));

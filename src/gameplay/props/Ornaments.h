@@ -23,12 +23,16 @@ struct SimpleRotateFields {
     /// Degrees a second about each axis.
     Vec3 rotateVector;
     spaceEnum rotateSpace = spaceEnum::Local;
+    /// For what runners can touch, whose angle must not depend on the frame rate.
+    bool _inPhysicsSteps = false;
 };
 
 /// Turns its object at a steady rate.
 class SimpleRotate : public Wired<SimpleRotateFields> {
 private:
+    void OnPhysicsStep() override;
     void OnUpdate() override;
+    void Rotate();
 };
 
 struct Rotate3DObjectFields {
