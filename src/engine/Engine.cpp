@@ -77,6 +77,7 @@ void Engine::RunFrame(double seconds, bool draw) {
 
     while (systems.Clock.BeginStep()) {
         systems.Lifecycle.RunPhysicsStep();
+        systems.Routines.ResumeDue();
         systems.Tweens.Advance();
         systems.Physics.Step();
         systems.Clock.EndStep();

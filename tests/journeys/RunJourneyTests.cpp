@@ -118,8 +118,7 @@ TEST_F(RunJourney, TheSameTouchesGiveTheSameOutcomeAtAnyFrameRate) {
     for (const int frameRate : {30, 144}) {
         PressKey("0");
         SetFrameRate(frameRate);
-        // A touch is seen up to a frame later, which may decide a near miss or two.
-        EXPECT_NEAR(PlayTheGauntlet().size(), survivors, 3) << frameRate;
+        EXPECT_EQ(PlayTheGauntlet().size(), survivors) << frameRate;
         EXPECT_TRUE(State().Won) << frameRate;
     }
 }

@@ -73,7 +73,7 @@ struct GatePiece : LevelPiece {
                               ._isMultiplicationGate = Amount() > 0,
                               ._multiplicationAmount = Amount(),
                               ._forceBoostAmount = Boost,
-                              ._objectTimeBetweenSpawns = 0.03f});
+                              ._objectTimeBetweenSpawns = 0.04f});
         if (Amount() == 0) object.SetTag(Tags::ColorGate);
 
         // The first runner through an adding gate empties its pool.

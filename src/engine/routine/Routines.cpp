@@ -1,6 +1,7 @@
 #include "engine/routine/Routines.h"
 
 #include "engine/device/Clock.h"
+#include "engine/routine/StepWait.h"
 
 namespace Halvex {
 namespace {
@@ -59,6 +60,7 @@ void Routines::Sweep() {
 void Routines::ResumeThose(bool atEndOfFrame) {
     for (size_t i = 0, count = _running.size(); i < count; ++i) {
         const Wait& wait = _running[i]->Waiting;
+        if ((wait.Frame == InAnyFrame) != Clock::InPhysicsStep()) continue;
         if (wait.AtEndOfFrame == atEndOfFrame && wait.Frame <= Clock::FrameCount() && wait.Time <= Clock::ExactTime()) {
             Resume(*_running[i]);
         }

@@ -4,7 +4,7 @@
 
 namespace Halvex {
 
-void XYInputHandler::OnUpdate() {
+void XYInputHandler::Read() {
     if (TouchStart()) _basePosition = GetTouchPosition();
     if (IsTouching()) {
         Follow(GetTouchPosition());

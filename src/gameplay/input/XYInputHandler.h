@@ -25,7 +25,11 @@ public:
     bool Jump() const { return _jump; }
 
 private:
-    void OnUpdate() override;
+    // Read ahead of a frame's steps too, a touch steers the same steps at every frame rate.
+    void OnPhysicsStep() override { Read(); }
+    void OnUpdate() override { Read(); }
+
+    void Read();
     void Follow(Vec2 finger);
 
     Vec2 _axes;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/routine/StepWait.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/ai/AIController.h"
 #include "gameplay/characters/Character.h"
@@ -18,7 +19,8 @@ constexpr float CopySpread = 0.2f;
 }  // namespace
 
 void Gate::AddControllerToList(AIController& recruit) {
-    if (std::ranges::count(_aiControllers, &recruit, &Ref<AIController>::Get) == 0) _aiControllers.emplace_back(recruit);
+    if (std::ranges::count(_aiControllers, &recruit, &Ref<AIController>::Get) == 0)
+        _aiControllers.emplace_back(recruit);
 }
 
 void Gate::Reset() {
@@ -50,7 +52,7 @@ Routine Gate::SpawnClonesRoutine(Ref<Obstacle> obstacle) {
         copy.GoneThroughGate();
         const Vec3 direction{Chance::ForPlay().Range(-CopySpread, CopySpread), 0, 1};
         copy.Rigidbody().AddForce(direction * _forceBoostAmount, ForceMode::Impulse);
-        co_await Seconds(_objectTimeBetweenSpawns);
+        co_await SecondsOfSteps(_objectTimeBetweenSpawns);
     }
 }
 

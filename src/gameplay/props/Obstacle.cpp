@@ -14,7 +14,10 @@ constexpr float WakingDistance = 30;
 }  // namespace
 
 Obstacle& Obstacle::CopyAt(Vec3 position) const {
-    const auto place = [&](SceneObject& object) { object.SetPositionAndRotation(position, Object().Rotation()); };
+    const auto place = [&](SceneObject& object) {
+        object.SetPositionAndRotation(position, Object().Rotation());
+        object.SkipInterpolation();
+    };
     Obstacle& copy = *Ref(Object().Template().Instantiate(*Object().Parent(), place).Get<Obstacle>());
     copy._isActive = _isActive;
     copy._meshRenderer->Tint = _meshRenderer->Tint;
@@ -40,7 +43,7 @@ void Obstacle::OnCreate() {
     _originalColor = _meshRenderer->Tint;
 }
 
-void Obstacle::OnUpdate() {
+void Obstacle::OnPhysicsStep() {
     if (_isActive) return;
     _rigidbody->SetVelocity({});
     _rigidbody->SetAngularVelocity({});

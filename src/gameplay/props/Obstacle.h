@@ -30,7 +30,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnPhysicsStep() override;
     void OnGameBegin() override;
 
     BodyConstraints _originalConstraints;

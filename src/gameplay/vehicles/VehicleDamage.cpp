@@ -3,6 +3,7 @@
 #include "engine/Chance.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/routine/StepWait.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehicleVisual.h"
 
@@ -37,7 +38,7 @@ void VehicleDamage::OnStart() {
 
 Routine VehicleDamage::BurnRoutine() {
     _vehicle->VehicleVisual().ShowEngineFire(true);
-    co_await Seconds(BurningSeconds);
+    co_await SecondsOfSteps(BurningSeconds);
     Explode();
 }
 
