@@ -1,8 +1,8 @@
 #include "content/characters/FigureMeshes.h"
 #include "content/characters/FigureParts.h"
 
-// Each of the two has three forms: a smooth one for close-ups, a lean one for the run, and a bare one for shadows and
-// the far distance. A frame's cost follows the triangles of the last two.
+// Each of the two has four forms: a smooth one for close-ups, a lean one for the run, a simple one for the run on a
+// software renderer, and a bare one for shadows and the far distance.
 namespace Halvex::Figure {
 namespace {
 
@@ -21,15 +21,26 @@ void AddBendingLimb(MeshBuilder& mesh, Bone upper, Bone lower, int sides, const 
     mesh.Add(Mesh(std::move(vertices), tube->Indices()), {JointOf(upper), FromToRotation(-Axis::Up, along)});
 }
 
+void AddSimpleBody(MeshBuilder& mesh, int limbSides) {
+    mesh.Bone(Chest).Sides(limbSides + 2).Tinted(Shaded).Lathe({{0, 0.35f}, {0.25f, 0.52f}, {0.15f, 1}});
+    for (const Side& side : Sides) {
+        AddBendingLimb(mesh, side.Arm, side.Forearm, limbSides, {{0, -0.45f}, {0.11f, -0.34f}, {0.09f, -0.15f}, {0, 0.08f}});
+        AddBendingLimb(mesh, side.Thigh, side.Shin, limbSides, {{0, -0.5f}, {0.13f, -0.41f}, {0.11f, -0.18f}, {0.1f, 0.08f}});
+    }
+}
+
 MeshBuilder BareFigure() {
     MeshBuilder mesh;
     mesh.Bone(Head).Sides(7).Lathe({{0, -0.33f}, {0.28f, -0.19f}, {0.34f, 0.04f}, {0.23f, 0.25f}, {0, 0.33f}},
                                    {HeadCenter});
-    mesh.Bone(Chest).Sides(5).Tinted(Shaded).Lathe({{0, 0.35f}, {0.25f, 0.52f}, {0.15f, 1}});
-    for (const Side& side : Sides) {
-        AddBendingLimb(mesh, side.Arm, side.Forearm, 3, {{0, -0.45f}, {0.11f, -0.34f}, {0.09f, -0.15f}, {0, 0.08f}});
-        AddBendingLimb(mesh, side.Thigh, side.Shin, 3, {{0, -0.5f}, {0.13f, -0.41f}, {0.11f, -0.18f}, {0.1f, 0.08f}});
-    }
+    AddSimpleBody(mesh, 3);
+    return mesh;
+}
+
+MeshBuilder SimpleFigure() {
+    MeshBuilder mesh;
+    mesh.Bone(Head).Sides(10).Sphere(HeadRadius, {HeadCenter});
+    AddSimpleBody(mesh, 4);
     return mesh;
 }
 
@@ -90,15 +101,17 @@ SharedMesh RunnerMesh() {
     MeshBuilder smooth = SmoothFigure();
     AddEyes(smooth);
     AddMouth(smooth, -21, 7);
-    return smooth.Build(lean.Build(BareFigure().Build()));
+    return smooth.Build(lean.Build(SimpleFigure().Build(BareFigure().Build())));
 }
 
 SharedMesh EnemyMesh() {
+    MeshBuilder simple = SimpleFigure();
     MeshBuilder lean = LeanFigure();
     MeshBuilder smooth = SmoothFigure();
     for (const Side& side : Sides) {
         const Pose eye = OnHead(22 * side.Sign, 0);
         const Pose pupil = eye * Pose{{-0.016f * side.Sign, 0, 0.014f}};
+        AddSpot(simple, Colors::White, {0.085f, 0.085f}, eye, 0.002f);
         AddSpot(lean, Colors::White, {0.085f, 0.085f}, eye, 0.002f);
         AddSpot(lean, Ink, {0.04f, 0.05f}, pupil, 0);
         lean.Paint(Ink).Plane({0.2f, 0.06f}, Standing(BrowOf(side), 0.01f));
@@ -107,10 +120,11 @@ SharedMesh EnemyMesh() {
         AddEye(smooth, pupil, 0.75f);
         AddBlob(smooth.Sides(MediumSides).Paint(Ink), {0.105f, 0.034f, 0.024f}, BrowOf(side));
     }
+    AddHorns(simple, 3);
     AddHorns(lean, 4);
     AddHorns(smooth, MediumSides);
     AddMouth(smooth, -23, -7, 0, 15);
-    return smooth.Build(lean.Build(BareFigure().Build()));
+    return smooth.Build(lean.Build(simple.Build(BareFigure().Build())));
 }
 
 }  // namespace Halvex::Figure

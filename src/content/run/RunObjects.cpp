@@ -51,6 +51,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
     SceneObject& object = scene.AddChild("MainCamera");
     auto& camera = object.Add<Camera>();
     camera.LayerMask = ~Layers::Stages;
+    camera.ShadowDistance = 64;
     // Until the first reset, the loading screen would hide all that it drew.
     camera.SetEnabled(false);
     object.Add<RunCues>({._onReset = {&camera, [&camera] { camera.SetEnabled(true); }}});
@@ -60,7 +61,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
     listener.Add<AudioListener>();
     listener.Add<AudioListenerObject>({._mainCamera = object});
 
-    return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 7}, 27, -90, 30, 14),
+    return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 12}, 35, -90, 23, 14),
                                              ._cameraMainMenuConfig = Orbit({-1.2f, 2.2f, 0}, 15, -76, 17, 4),
                                              ._levelCompleteConfig = Orbit({-1, 2, -2}, 19, -125, 20, 35),
                                              ._levelFailedConfig = Orbit({0, 0, 1}, 24, -80, 42, 30)});
