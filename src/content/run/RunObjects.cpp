@@ -63,7 +63,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
 
     return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 12}, 35, -90, 23, 14),
                                              ._cameraMainMenuConfig = Orbit({-1.2f, 2.2f, 0}, 15, -76, 17, 4),
-                                             ._levelCompleteConfig = Orbit({-1, 2, -2}, 19, -125, 20, 35),
+                                             ._levelCompleteConfig = Orbit({-1.2f, 2.6f, -1}, 19, 78, 22, 32),
                                              ._levelFailedConfig = Orbit({0, 0, 1}, 24, -80, 42, 30)});
 }
 

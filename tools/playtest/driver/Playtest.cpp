@@ -60,8 +60,8 @@ void Playtest::SetPaused(bool paused) {
     if (!paused) engine.SetFocused(true);
 }
 
-void Playtest::SaveScreenshot(const std::filesystem::path& file) {
-    if (!Renderer::Get().Screenshot().SavePng(file)) throw std::runtime_error("could not write " + file.string());
+void Playtest::SaveScreenshot(const std::filesystem::path& file, Edges edges) {
+    if (!Renderer::Get().Screenshot(edges).SavePng(file)) throw std::runtime_error("could not write " + file.string());
 }
 
 std::vector<Log::Line> Playtest::TakeLog() {

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "content/Game.h"
 #include "engine/device/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace Halvex {
 
@@ -42,7 +43,7 @@ public:
     void SetPaused(bool paused);
 
     /// Throws when the PNG cannot be written.
-    void SaveScreenshot(const std::filesystem::path& file);
+    void SaveScreenshot(const std::filesystem::path& file, Edges edges = Edges::Smooth);
 
     // Each gives what has gathered since its last call.
     std::vector<Log::Line> TakeLog();
