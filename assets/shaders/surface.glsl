@@ -36,6 +36,7 @@ uniform vec3 _Shadow;  // Strength, distance, texel size.
 
 // How far light wraps round to the side that faces away from it.
 const float Wrap = 0.25;
+const float Fill = 0.22;
 
 vec3 WorldNormal(mat3x4 placement) {
     vec3 x = placement[0].xyz, y = placement[1].xyz, z = placement[2].xyz;
@@ -66,6 +67,8 @@ void main() {
     vec3 toEye = normalize(_Eye - world);
     float rim = 1.0 - abs(dot(facing, toEye));
     color += _Reflection * (rim * rim * rim * _Finish.x * (0.35 + 0.2 * facing.y));
+    // A little light from the eye gives shape to the side that the sun does not reach.
+    color += surface.rgb * ((1.0 - rim) * (1.0 - sunlit) * (1.0 - glow) * Fill);
     vec3 offHighlight = facing - normalize(toEye + _ToSun);
 #ifdef FINE
     highlight = vec4(offHighlight * 2.6, _Finish.x * 0.8 * clear * alpha);

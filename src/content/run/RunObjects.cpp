@@ -63,7 +63,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
 
     return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 12}, 35, -90, 23, 14),
                                              ._cameraMainMenuConfig = Orbit({-1.2f, 2.2f, 0}, 15, -76, 17, 4),
-                                             ._levelCompleteConfig = Orbit({-1.2f, 2.6f, -1}, 19, 78, 22, 32),
+                                             ._levelCompleteConfig = Orbit({-1.3f, 3, -1}, 19, 70, 19, 36),
                                              ._levelFailedConfig = Orbit({0, 0, 1}, 24, -80, 42, 30)});
 }
 

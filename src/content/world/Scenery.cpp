@@ -18,6 +18,9 @@ constexpr int LastStretch = 15;
 
 constexpr float FogStart = 55;
 constexpr float FogEnd = 165;
+/// Nothing higher than the underside of the causeway comes nearer than this to its middle.
+constexpr float Clearance = 9.3f;
+constexpr float Headroom = 2.8f;
 constexpr float SeaCell = 8;
 constexpr int RipplesPerStretch = 44;
 
@@ -31,6 +34,18 @@ struct Row {
     float FarthestX;
 };
 
+/// Moves the model outwards if any of it would otherwise stand in the way of the run.
+void AddClearOfTrack(MeshBuilder& mesh, const Mesh& model, Pose pose) {
+    const float side = glm::sign(pose.Position.x);
+    float intrusion = 0;
+    for (const MeshVertex& vertex : model.Vertices()) {
+        const Vec3 point = pose.TransformPoint(vertex.Position);
+        if (point.y > Headroom) intrusion = std::max(intrusion, Clearance - point.x * side);
+    }
+    pose.Position.x += intrusion * side;
+    mesh.Add(model, pose);
+}
+
 void ModelStretch(MeshBuilder& mesh, const WorldTheme& theme, int kind) {
     Random random(static_cast<uint64_t>(kind) + 11);
     for (const Row& row : {Row{theme.Near, 3, 11, 13}, Row{theme.Middle, 2, 16, 21}, Row{theme.Far, 1, 30, 38}}) {
@@ -41,8 +56,8 @@ void ModelStretch(MeshBuilder& mesh, const WorldTheme& theme, int kind) {
                 const Vec3 position{side * random.Range(row.NearestX, row.FarthestX), 0, along * StretchLength};
                 MeshBuilder model;
                 row.Models[turn++ % row.Models.size()](model, random);
-                const Quat facing = Euler(0, random.Range(-30, 30), 0);
-                mesh.Add(*model.Build(), {position, facing, Vec3(random.Range(0.85f, 1.15f))});
+                const Pose pose{position, Euler(0, random.Range(-30, 30), 0), Vec3(random.Range(0.85f, 1.15f))};
+                AddClearOfTrack(mesh, *model.Build(), pose);
             }
         }
     }

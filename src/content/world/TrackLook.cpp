@@ -28,7 +28,7 @@ void AddFloor(MeshBuilder& mesh, const TrackArea& area, float y = 0) {
 
 /// Hangs below the edge from one point to the other; it faces whoever sees the first of them on the left.
 void AddWall(MeshBuilder& mesh, Vec2 from, Vec2 to, float depth) {
-    mesh.Quad({from.x, -depth, from.y}, {from.x, 0, from.y}, {to.x, 0, to.y}, {to.x, -depth, to.y});
+    mesh.Glow(0.45f).Quad({from.x, -depth, from.y}, {from.x, 0, from.y}, {to.x, 0, to.y}, {to.x, -depth, to.y}).Glow(0);
 }
 
 /// Lays the causeway in bands across the track, whose changing colours show the speed.
