@@ -55,14 +55,14 @@ Piece OpenMail(ViewMailPopup& popup) {
     auto& fields = popup.Wiring();
     const Piece banner = Stack({Picture().Size(1).Floating().Bind(fields._bannerImage)}).With<Mask>();
     const Piece gifts = Column({
-        Gifts(fields, 4, 0.84f),
+        Gifts(fields, 5, 0.68f),
         TextButton("Claim", Term("claim")).OnPress(popup, &ViewMailPopup::OnClaimGiftPressed).Bind(fields._claimButton),
     });
     return PopupFrame(popup, Heading().Bind(fields._titleText),
                       CloseButton().OnPress(popup, &ViewMailPopup::OnClosePressed),
                       {
                           banner.Backed(Theme::Mist, 0).Height(300).Bind(fields._bannerArea),
-                          Scroll({Paragraph().Named("Body").Bind(fields._bodyText)}).Height(340),
+                          Scroll({Paragraph().Named("Body").Bind(fields._bodyText)}).Height(260),
                           Caption().Named("Time").Bind(fields._timeText),
                           gifts.Bind(fields._giftsArea),
                       });

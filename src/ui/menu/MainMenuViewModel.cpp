@@ -10,6 +10,7 @@
 #include "online/player/ClientPlayerInfo.h"
 #include "social/notifications/NotificationService.h"
 #include "ui/avatars/AvatarDisplay.h"
+#include "social/mail/MailPopup.h"
 #include "ui/framework/UIService.h"
 
 namespace Halvex {
@@ -61,7 +62,7 @@ void MainMenuViewModel::OnDailyRewardPressed() {
 }
 
 void MainMenuViewModel::OnDevMessagesPressed() {
-    RequireConnection();
+    if (RequireConnection()) OpenScreen<MailPopup>();
     PlaySound("OpenMail");
 }
 
