@@ -4,6 +4,8 @@
 
 namespace Halvex::inline ClientServerShared {
 
+inline namespace ErrorHandling {
+
 /// Why a cloud function refused, when the reason is one of the game's own rules. Travels as its number.
 enum class HalvexErrorCode {
     Unknown = 1,
@@ -35,4 +37,5 @@ HALVEX_ENUM_NAMES(HalvexErrorCode, Unknown, FriendLimitReached, FriendLimitReach
                   MailNoGiftToClaim, ContainerCannotBeUpgraded, CatalogItemNotFound, InventoryItemNotFound,
                   MissingEntityData, MissingReadOnlyEntityData)
 
+}  // namespace ErrorHandling
 }  // namespace Halvex::inline ClientServerShared

@@ -1,6 +1,7 @@
 #include "core/Service.h"
 #include "core/startup/LoadingController.h"
-#include "engine/scene/SceneObject.h"
+#include "economy/catalog/EconomyService.h"
+#include "economy/inventory/ClientInventory.h"
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkLoadingController.h"
 #include "online/connectivity/NetworkService.h"
@@ -35,6 +36,7 @@ TEST_F(GoingOnlineTest, AFirstLaunchEndsOnlineAsAPlayerWhoIsSetUp) {
     ASSERT_TRUE(State().Online);
     EXPECT_TRUE(LocalPlayer().ClientReadOnlyPlayerData().Data().InitizedRemotely);
     EXPECT_TRUE(LocalPlayer().HalvexProfile()->IsOurProfile());
+    EXPECT_TRUE(LocalPlayer().ClientInventory().OwnsItem("pinata-tier1"));
     EXPECT_TRUE(Logged.Has("Signed in to the referral service"));
     EXPECT_FALSE(Logged.Has(Device::Get().Id()));
 
@@ -67,7 +69,8 @@ TEST_F(GoingOnlineTest, ASilentServerEndsInTheOfflineGame) {
 TEST_F(GoingOnlineTest, AfterAPauseOrALostConnectionThePlayerOnlyCatchesUp) {
     Launch();
     std::vector<bool> changes;
-    Service<NetworkService>::Get()->OnOnlineModeChanged.Subscribe(this, [&](bool online) { changes.push_back(online); });
+    Service<NetworkService>::Get()->OnOnlineModeChanged.Subscribe(this,
+                                                                  [&](bool online) { changes.push_back(online); });
 
     Do("pause");
     EXPECT_FALSE(State().Online);
@@ -84,13 +87,19 @@ TEST_F(GoingOnlineTest, AfterAPauseOrALostConnectionThePlayerOnlyCatchesUp) {
     EXPECT_EQ(Logged.Count(ChainEnded), 1);
 }
 
-TEST_F(GoingOnlineTest, WithoutConnectivityTheChainStillRunsToItsEnd) {
+TEST_F(GoingOnlineTest, WithoutConnectivityTheChainRunsToItsEndUnlessAStepThrows) {
     Options = {{.DataFolder = DataFolder.Path()}};
     Launch();
     std::vector<bool> outcomes;
-    Service<LoadingController>::Get()->NetworkLoadingController().ConnectToRemoteServices({this, [&](bool completed) { outcomes.push_back(completed); }});
-    RunSeconds(1);
-    EXPECT_THAT(outcomes, testing::ElementsAre(true));
+    const auto runChain = [&] {
+        Service<LoadingController>::Get()->NetworkLoadingController().ConnectToRemoteServices(
+            {this, [&](bool completed) { outcomes.push_back(completed); }});
+        RunSeconds(1);
+    };
+    runChain();
+    Service<EconomyService>::Unregister(nullptr, true);
+    runChain();
+    EXPECT_THAT(outcomes, testing::ElementsAre(true, false));
 }
 
 TEST_F(GoingOnlineTest, TheRoomPrototypeMakesARoomAndWaitsThereForAnOpponent) {

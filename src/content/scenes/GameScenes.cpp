@@ -11,6 +11,7 @@
 #include "content/screens/MailScreens.h"
 #include "content/screens/PinataScreens.h"
 #include "content/screens/RunOverlays.h"
+#include "content/screens/SettingsScreen.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,7 @@ void RegisterScenes(bool online) {
     scenes.Register(SceneNames::EquipmentStage, BuildEquipmentStageScene);
     RegisterMapScenes();
     scenes.Register(SceneNames::PinataStage, BuildPinataStage);
+    scenes.Register(UILoadingController::cSettingsPopupScene, BuildSettingsScreens);
     scenes.Register(UILoadingController::cDailyRewardsScene, BuildDailyRewardScreens);
     scenes.Register(UILoadingController::cPinataPopupScene, BuildPinataScreens);
     scenes.Register(UILoadingController::cEquipmentScene, BuildEquipmentScene);

@@ -2,6 +2,7 @@
 
 #include "base/JsonRecord.h"
 #include "engine/device/Device.h"
+#include "hosted/HostedSettings.h"
 #include "hosted/analytics/AnalyticsClients.h"
 #include "online/Hosted.h"
 
@@ -12,6 +13,12 @@ constexpr char StreamName[] = "GameEvents";
 constexpr char PartitionKey[] = "partitionKey";
 
 }  // namespace
+
+void AnalyticsPlatformStream::Init(Asset<AnalyticsConfig> config) {
+    AnalyticsPlatform::Init(std::move(config));
+    const HostedSettings& settings = Hosted().Settings();
+    Hosted().DataStream().Configure(settings.StreamRegion, settings.StreamIdentityPoolId);
+}
 
 void AnalyticsPlatformStream::TrackEvent(std::string_view eventName,
                                          const std::optional<AnalyticsProperties>& properties) {

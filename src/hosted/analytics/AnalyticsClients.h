@@ -15,6 +15,8 @@ class DataStreamClient {
 public:
     virtual ~DataStreamClient() = default;
 
+    /// Says where the streams are, and which pool of identities may write to them.
+    virtual void Configure(std::string region, std::string identityPoolId) = 0;
     /// Success brings the record's sequence number.
     virtual void Put(std::string_view stream, std::string_view partitionKey, std::string_view data,
                      Action<const std::string&> onSuccess, Action<> onFailure) = 0;

@@ -18,6 +18,8 @@ public:
 
     explicit AnalyticsFiles(const std::filesystem::path& dataFolder);
 
+    /// A file needs neither.
+    void Configure(std::string /*region*/, std::string /*identityPoolId*/) override {}
     void Put(std::string_view stream, std::string_view partitionKey, std::string_view data,
              Action<const std::string&> onSuccess, Action<> onFailure) override;
 

@@ -1,12 +1,15 @@
 #include "online/signin/FacebookManager.h"
 
+#include "core/startup/LoadingController.h"
 #include "engine/localization/Localization.h"
 #include "engine/routine/Pending.h"
 #include "hosted/signin/FacebookClient.h"
 #include "online/backend/BackendRequest.h"
+#include "online/connectivity/NetworkLoadingController.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "online/signin/DeviceLink.h"
 #include "shared/api/AccountApi.h"
+#include "social/friends/ClientPlayerFriends.h"
 #include "ui/framework/UIService.h"
 #include "ui/settings/SettingsToggleButton.h"
 
@@ -97,6 +100,7 @@ void FacebookManager::Unlink(Ref<SettingsToggleButton> toggle) {
         Facebook().LogOut();
         NotConnectedToFacebook(false);
         _profile.ClearAvatar();
+        RefreshFriends();
     };
     const auto onFailure = [toggle](const BackendError& error) {
         Log::Error("Failed to unlink facebook account {}", error.Report());
@@ -176,6 +180,7 @@ void FacebookManager::OnBackendFacebookAuthFailed(const BackendError& error) {
 void FacebookManager::ConnectedToFacebook() {
     _isConnectedWithFacebook = true;
     _facebookErrorOccurred = false;
+    RefreshFriends();
 }
 
 void FacebookManager::NotConnectedToFacebook(bool wasError) {
@@ -184,6 +189,11 @@ void FacebookManager::NotConnectedToFacebook(bool wasError) {
     _facebookErrorOccurred = wasError;
     if (wasError) OnFacebookLoginError.Raise();
     UI().HideSpinner();
+}
+
+void FacebookManager::RefreshFriends() {
+    LocalFriends().ClearFriends();
+    StartRoutine(Service<LoadingController>::Get()->NetworkLoadingController().RefreshFriendsRoutine());
 }
 
 }  // namespace Halvex

@@ -51,6 +51,7 @@ private:
     /// Without an access token it gets a new one instead, and runs neither action.
     void SignInToBackend(Action<> onSuccess, Action<const BackendError&> onFailure);
     void OnTokenRefreshed(const FacebookLogin& login);
+    void RefreshFriends();
 
     FacebookProfile _profile;
     bool _isConnectedWithFacebook = false;

@@ -9,6 +9,7 @@
 #include "ui/equipment/EquipmentViewModel.h"
 #include "ui/framework/GenericPopup.h"
 #include "ui/menu/MainMenuViewModel.h"
+#include "ui/settings/SettingsViewModel.h"
 
 namespace Halvex {
 
@@ -76,6 +77,7 @@ Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
         case MainTabMenuType::Play: return _viewStack->GetViewModel<MainMenuViewModel>();
         case MainTabMenuType::Equipment: return _viewStack->GetViewModel<EquipmentViewModel>();
         case MainTabMenuType::Events: return _viewStack->GetViewModel<EventsViewModel>();
+        case MainTabMenuType::Settings: return _viewStack->GetViewModel<SettingsViewModel>();
         default: break;
     }
     Log::Error("No type set up for MainTabMenu '{0}'", EnumName(type));

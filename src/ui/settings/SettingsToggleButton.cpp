@@ -18,14 +18,6 @@ void SettingsToggleButton::ChangeButtonColour() {
     PlaySound("GenericWhoosh");
 }
 
-void SettingsToggleButton::ShowActive() {
-    ShowState(true);
-}
-
-void SettingsToggleButton::ShowInActive() {
-    ShowState(false);
-}
-
 void SettingsToggleButton::ShowError() {
     _toggled = false;
     _image->SetTint(_error);

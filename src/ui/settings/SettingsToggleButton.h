@@ -33,8 +33,9 @@ public:
     void ChangeButtonColour();
 
     // None of these raises `OnToggled`.
-    void ShowActive();
-    void ShowInActive();
+    void ShowState(bool toggled);
+    void ShowActive() { ShowState(true); }
+    void ShowInActive() { ShowState(false); }
     void ShowError();
 
     /// Switches off, and fixes the three terms to their present translations.
@@ -43,8 +44,6 @@ public:
     Event<bool> OnToggled;
 
 private:
-    void ShowState(bool toggled);
-
     bool _toggled = false;
 };
 

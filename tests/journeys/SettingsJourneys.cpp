@@ -1,0 +1,54 @@
+#include "core/Service.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/localization/Localization.h"
+#include "gameplay/presentation/SoundController.h"
+#include "support/GameTest.h"
+
+namespace Halvex {
+namespace {
+
+class SettingsJourney : public GameTest {
+protected:
+    void OpenSettings() {
+        Relaunch();
+        Tap("SettingsTab");
+        ASSERT_TRUE(RunUntil([&] { return CanTap("Sound"); }));
+    }
+};
+
+TEST_F(SettingsJourney, SoundVibrationAndLanguageSurviveARelaunch) {
+    OpenSettings();
+    EXPECT_EQ(Find("Vibration")->Text, "On");
+    Tap("Sound");
+    Tap("Vibration");
+    Tap("Language");
+    Tap("German");
+    EXPECT_TRUE(Shows("Sprache"));
+    EXPECT_EQ(Preferences::Get().GetString("Language"), "de");
+
+    OpenSettings();
+    EXPECT_EQ(Find("Sound")->Text, "Aus");
+    EXPECT_EQ(Find("Vibration")->Text, "Aus");
+    EXPECT_TRUE(Service<SoundController>::Get()->Muted());
+    Tap("Sound");
+    EXPECT_FALSE(Service<SoundController>::Get()->Muted());
+}
+
+TEST_F(SettingsJourney, OfflineTheOnlineEntriesAnswerWithAToastAndTheOthersWork) {
+    OpenSettings();
+    const std::string toast = Translate("offline");
+    for (const char* entry : {"ChangeName", "Facebook", "Google", "DeleteAccount"}) {
+        Tap(entry);
+        EXPECT_TRUE(RunUntil([&] { return Shows(toast); }, 2)) << entry;
+        ASSERT_TRUE(RunUntil([&] { return !Shows(toast); }));
+        RunSeconds(1);
+    }
+    Tap("CopyID");
+    EXPECT_EQ(Device::Get().Clipboard(), "offlinePlayerMasterID");
+    Tap("About");
+    EXPECT_THAT(Device::Get().LastOpenedUrl(), testing::StartsWith("https://"));
+}
+
+}  // namespace
+}  // namespace Halvex
