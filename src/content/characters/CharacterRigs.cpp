@@ -86,7 +86,7 @@ SharedMesh BuildFlag() {
     flag.Paint(Gold).Sphere(0.06f, {{0, 1.53f, 0}});
     const Pose streaming{{0, 1.25f, 0}, Euler(0, 40, 0)};
     flag.Extrude({{0, -0.21f}, {0, 0.21f}, {0.68f, 0.17f}, {0.5f, 0}, {0.68f, -0.17f}}, 0.02f, streaming);
-    flag.Sides(MediumSides).Paint(Colors::White).Cylinder(0.11f, 0.03f, Standing(streaming * Pose{{0.23f, 0, 0}}));
+    flag.Sides(MediumSides).Paint(Ink).Cylinder(0.11f, 0.03f, Standing(streaming * Pose{{0.23f, 0, 0}}));
     return flag.Build();
 }
 

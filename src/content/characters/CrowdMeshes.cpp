@@ -24,14 +24,17 @@ void AddBendingLimb(MeshBuilder& mesh, Bone upper, Bone lower, int sides, const 
 void AddSimpleBody(MeshBuilder& mesh, int limbSides) {
     mesh.Bone(Chest).Sides(limbSides + 2).Tinted(Shaded).Lathe({{0, 0.35f}, {0.25f, 0.52f}, {0.15f, 1}});
     for (const Side& side : Sides) {
-        AddBendingLimb(mesh, side.Arm, side.Forearm, limbSides, {{0, -0.45f}, {0.11f, -0.34f}, {0.09f, -0.15f}, {0, 0.08f}});
-        AddBendingLimb(mesh, side.Thigh, side.Shin, limbSides, {{0, -0.5f}, {0.13f, -0.41f}, {0.11f, -0.18f}, {0.1f, 0.08f}});
+        AddBendingLimb(mesh, side.Arm, side.Forearm, limbSides,
+                       {{0, -0.45f}, {0.11f, -0.34f}, {0.09f, -0.15f}, {0, 0.08f}});
+        AddBendingLimb(mesh, side.Thigh, side.Shin, limbSides,
+                       {{0, -0.5f}, {0.13f, -0.41f}, {0.11f, -0.18f}, {0.1f, 0.08f}});
     }
 }
 
+/// Its head stays inside the finer ones, which its shadow would otherwise speckle.
 MeshBuilder BareFigure() {
     MeshBuilder mesh;
-    mesh.Bone(Head).Sides(7).Lathe({{0, -0.33f}, {0.28f, -0.19f}, {0.34f, 0.04f}, {0.23f, 0.25f}, {0, 0.33f}},
+    mesh.Bone(Head).Sides(7).Lathe({{0, -0.31f}, {0.25f, -0.18f}, {0.31f, 0.03f}, {0.21f, 0.23f}, {0, 0.31f}},
                                    {HeadCenter});
     AddSimpleBody(mesh, 3);
     return mesh;

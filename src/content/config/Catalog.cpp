@@ -2,13 +2,16 @@
 
 #include "base/Text.h"
 #include "content/characters/CharacterRigs.h"
+#include "content/pinatas/Pinatas.h"
+#include "content/scenes/PortraitStages.h"
 #include "economy/catalog/EconomyConfig.h"
 #include "economy/catalog/PinatasConfig.h"
 #include "shared/economy/SharedEconomyUtils.h"
-#include "content/pinatas/Pinatas.h"
 
 namespace Halvex {
 namespace {
+
+constexpr float HeightWithHat = 2.15f;
 
 template <class Config>
 void Import(const CatalogItemRecord& item, Config config, OrderedMap<std::string, Asset<Config>>& items) {
@@ -25,6 +28,7 @@ Config WithIcon(const std::string& drawing) {
 CatalogCharacterConfig CharacterLooks(const std::string& itemId) {
     auto character = WithIcon<CatalogCharacterConfig>(ReplaceAll(itemId, "character-", "characters/"));
     character.Prefab = CharacterRig(itemId);
+    if (itemId == "character-wizard") character.PreviewCameraConfig = EquipmentStageView(HeightWithHat);
     return character;
 }
 

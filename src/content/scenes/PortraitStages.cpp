@@ -20,6 +20,7 @@ namespace {
 
 constexpr int PortraitPixels = 256;
 constexpr int EquipmentPixels = 720;
+constexpr float UsualHeight = 1.85f;
 
 /// From the upper left of a camera that looks along -z, at the faces of the figures.
 Lighting StudioLight(bool shadows) {
@@ -76,7 +77,7 @@ void BuildAvatarGeneratorScene(SceneObject& scene) {
     characterHolder.SetLocalScale(4.5f);
 
     SceneObject& eye = stage.AddChild("Camera");
-    Camera& camera = AddStageCamera(eye, std::make_shared<RenderTexture>(PortraitPixels, PortraitPixels), 15.5f);
+    Camera& camera = AddStageCamera(eye, std::make_shared<RenderTexture>(PortraitPixels, PortraitPixels), 16.5f);
     stage.Add<AvatarGenerator>({._holder = holder,
                                 ._characterHolder = characterHolder,
                                 ._avatarCamera = eye.Add<AvatarGeneratorCamera>({._camera = camera})});
@@ -90,10 +91,17 @@ void BuildEquipmentStageScene(SceneObject& scene) {
     Camera& camera = AddStageCamera(rig.AddChild("Camera"), EquipmentStagePicture(), 22);
     camera.OwnLighting = StudioLight(true);
     camera.ShadowDistance = 10;
-    const auto view = MakeAsset(CameraConfig{.TargetOffset = {0, 0.88f, 0}, .Radius = 6.9f, .Polar = 78, .Elevation = 18});
+    const Asset<CameraConfig> view = EquipmentStageView(UsualHeight);
     stage.Add<EquipmentRTEnviroment>({._camera = rig.Add<BasicCamera>({._camera = camera, ._cameraConfig = view}),
                                       ._defaultCameraConfig = view,
                                       ._holder = stage.AddChild("Holder")});
+}
+
+Asset<CameraConfig> EquipmentStageView(float figureHeight) {
+    return MakeAsset(CameraConfig{.TargetOffset = Axis::Up * figureHeight * 0.425f,
+                                  .Radius = 2 + 2.7f * figureHeight,
+                                  .Polar = 78,
+                                  .Elevation = 18});
 }
 
 const std::shared_ptr<RenderTexture>& EquipmentStagePicture() {

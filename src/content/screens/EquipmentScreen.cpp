@@ -59,14 +59,14 @@ Piece Preview(EquipmentCharacterDisplay& display) {
     return Stack({
         Rays(Colors::White.WithAlpha(0.3f), 980),
         Glow(Colors::White.WithAlpha(0.45f), 150).Size(400).Floating(),
-        Picture(Sprite(EquipmentStagePicture())).Named("Preview").Fill({0, -30, 0, 70}).Floating(),
+        Picture(Sprite(EquipmentStagePicture())).Named("Preview").Fill({0, -50, 0, 92}).Floating(),
         Heading("", 76).Named("CharacterName").Height(96).AlongBottom().Bind(display.Wiring()._characterNameText),
     });
 }
 
 Piece EquipmentPage(EquipmentViewModel& screen) {
     auto& fields = screen.Wiring();
-    return TabPage(Heading(Term("characters"), 76),
+    return TabPage(Heading(Term("tab-equipment"), 76),
                    {
                        Compose<EquipmentCharacterDisplay>(Preview).Flex().Bind(fields._characterDisplay),
                        Compose<CharacterSelectUI>(CharacterGrid).Bind(fields._selectUI),

@@ -28,8 +28,8 @@ IInventory& Characters() {
 
 void CharacterSelectButton::Init(Asset<CatalogCharacterConfig> characterConfig,
                                  Action<CharacterSelectButton&> onPressedCallback) {
-    OnPressedCallback.UnsubscribeAll();
-    OnPressedCallback.Subscribe(std::move(onPressedCallback));
+    _onPressedCallback.UnsubscribeAll();
+    _onPressedCallback.Subscribe(std::move(onPressedCallback));
     _characterConfig = std::move(characterConfig);
     Object().SetName(_characterConfig->ItemId);
     _characterImage->SetSprite(_characterConfig->Icon);
@@ -61,7 +61,7 @@ void CharacterSelectButton::OnPressed() {
     if (IsOwned()) {
         WobbleScale(Object(), OwnedPress);
         PlaySound("GenericWhoosh");
-        OnPressedCallback.Raise(*this);
+        _onPressedCallback.Raise(*this);
     } else {
         WobbleScale(Object(), LockedPress);
         RattleLock();

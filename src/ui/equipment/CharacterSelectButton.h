@@ -44,7 +44,7 @@ public:
     const Asset<CatalogCharacterConfig>& CharacterConfig() const { return _characterConfig; }
 
     /// Raised only for a character that the player owns.
-    Event<CharacterSelectButton&> OnPressedCallback;
+    Event<CharacterSelectButton&>& OnPressedCallback() { return _onPressedCallback; }
 
 private:
     bool IsOwned() const;
@@ -52,6 +52,7 @@ private:
     void RattleLock();
 
     Asset<CatalogCharacterConfig> _characterConfig;
+    Event<CharacterSelectButton&> _onPressedCallback;
 };
 
 }  // namespace Halvex

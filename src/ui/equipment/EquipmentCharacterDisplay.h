@@ -20,10 +20,8 @@ public:
     void ShowCharacter(const Asset<CatalogCharacterConfig>& characterConfig);
 
 private:
-    void OnEnable() override { WatchStage(true); }
-    void OnDisable() override { WatchStage(false); }
-
-    void WatchStage(bool watching) const;
+    void OnLateUpdate() override;
+    void OnDisable() override;
 
     Ref<EquipmentRTEnviroment> _rtEnviroment;
 };
