@@ -149,6 +149,29 @@ TEST_F(PieceTest, ThePuckClearsTheWayUntilItsLineAndIsBackForTheNextAttempt) {
     EXPECT_LT(glm::distance(puck.Position(), start), 1e-3);
 }
 
+TEST_F(PieceTest, ACarDrivesOnlyWithTractionAndTurnsFasterWithIt) {
+    LaunchLevel(R"({"is": "car", "at": [4, 20]})");
+    Vehicle& car = *All<Vehicle>().front();
+    Run().BeginGame();
+    const auto turnFor = [&car](Vec3 direction) {
+        const Vec3 before = car.Object().Forward();
+        car.MoveInDirection(direction);
+        return std::abs(SignedAngle(before, car.Object().Forward(), Axis::Up));
+    };
+
+    EXPECT_NEAR(turnFor(Axis::Right), 2, 0.01);
+    RunFrames(2);
+    EXPECT_NEAR(car.Speed(), 0, 0.01);
+
+    car.SetOccupied(true);
+    RunFrames();
+    EXPECT_NEAR(turnFor(Axis::Right), 4, 0.01);
+    EXPECT_TRUE(car.HasTraction());
+    SetFrameRate(50);
+    RunFrames();
+    EXPECT_LT(car.RigidBody().Velocity().z, -0.1);
+}
+
 TEST_F(PieceTest, ACarBlowsUpTenSecondsAfterTheKnockThatExceedsItsHealth) {
     LaunchLevel(R"({"is": "car", "at": [4, 20]})");
     const Vehicle& car = *All<Vehicle>().front();

@@ -79,6 +79,16 @@ TEST_F(RunStateTest, LevelNumbersWrapOverTheMapsWhileZonesKeepCounting) {
     }
 }
 
+TEST_F(RunStateTest, OnlyContinuingFromAMapsLastLevelCompletesAZone) {
+    LaunchLevel("");
+    for (int level = 1; level <= LevelsInFirstMap() + 1; ++level) {
+        Logged.Clear();
+        Run().ContinueNextLevel();
+        AwaitRestart();
+        EXPECT_EQ(Logged.Has("Zone Complete"), level == LevelsInFirstMap()) << level;
+    }
+}
+
 TEST_F(RunStateTest, RestartsThatOverlapEndOnTheLastOnesLevelWithOneCrowd) {
     LaunchLevel("", 4);
     const size_t scenes = Scenes::Get().Count();

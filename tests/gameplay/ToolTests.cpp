@@ -4,6 +4,10 @@
 #include "gameplay/cameras/SphericalCoordinates.h"
 #include "gameplay/levels/ObjectPlacer.h"
 #include "support/EngineTest.h"
+#include "gameplay/ai/AIManager.h"
+#include "gameplay/config/LevelsConfig.h"
+#include "gameplay/config/PlayerConfig.h"
+#include "gameplay/levels/LevelController.h"
 
 namespace Halvex {
 namespace {
@@ -63,6 +67,22 @@ TEST_F(CameraControllerTest, ReadsAnglesInRadiansAtOnceAndInDegreesWhenEasing) {
     controller.UpdateCamera(eased);
     expectAt({0, 0, 96.5f});
     EXPECT_NEAR(object.Forward().z, 1, 1e-5);
+}
+
+class EmptyConfigurationTest : public EngineTest {};
+
+TEST_F(EmptyConfigurationTest, WithoutMapsOrNamesNothingDividesByZero) {
+    ConfigFinder::Package([] {
+        return MakeAsset(ConfigFinder({._playerConfig = MakeAsset(PlayerConfig{}), ._levelsConfig = MakeAsset(LevelsConfig{})}));
+    });
+    auto& levels = Scene().Add<LevelController>();
+
+    levels.Initiate();
+    EXPECT_TRUE(Logged.Has("Cannot load maps as none are defined!"));
+    EXPECT_TRUE(levels.IsLoading());
+    EXPECT_EQ(levels.ZoneIndexFromLevel(7), 0);
+    EXPECT_FALSE(levels.MapConfigFromLevel(7));
+    EXPECT_EQ(Scene().Add<AIManager>().RandomUniqueName(), "");
 }
 
 TEST(SphericalCoordinates, ComeBackFromEverySide) {

@@ -23,6 +23,7 @@ constexpr float FloorThickness = 5;
 constexpr float DropDepth = 2.5f;
 /// Wider than the formation can stray in the longest level.
 constexpr float Everywhere = 2000;
+constexpr float RailInset = 0.6f;
 
 void AddSlab(SceneObject& object, const TrackArea& area, float top) {
     const Vec3 size{area.Right - area.Left, FloorThickness, area.Far - area.Near};
@@ -50,6 +51,10 @@ void AddPlayerLane(SceneObject& level, const LevelPlan& plan) {
     SceneObject& lane = level.AddChild("PlayerLane");
     lane.SetLayer(Layers::PlayerLane);
     AddSlab(lane, {-Everywhere, Everywhere, -Everywhere, Everywhere}, Tuning::PlayerStart.y);
+    // Its rails keep the cloud clear of the scenery and of the finish's towers.
+    const float rail = std::max(plan.Width / 2 - RailInset, 1 - Tuning::PlayerStart.x);
+    AddSlab(lane, {-Everywhere, -rail, -Everywhere, Everywhere}, Tuning::PlayerStart.y + FloorThickness / 2);
+    AddSlab(lane, {rail, Everywhere, -Everywhere, Everywhere}, Tuning::PlayerStart.y + FloorThickness / 2);
 
     SceneObject& triggers = lane.AddChild("Triggers");
     triggers.Add<RigidBody>(RigidBody::Settings{.Kinematic = true});

@@ -143,6 +143,12 @@ struct Block : LevelPiece {
         auto& body = block.Add<RigidBody>(
             RigidBody::Settings{.Mass = 60, .Drag = 5, .Constraints = {{true, true, false}, glm::bvec3(true)}});
 
+        // Ragdolls pass through whatever they could slow, so a core that they cannot slow sweeps them along.
+        SceneObject& core = block.AddChild("Core");
+        core.SetLayer(Layers::Fixed);
+        core.Add<Collider>(Shape::Box({size.x - 1, size.y, size.z / 2}, {0, 0, size.z / 4}));
+        core.Add<RigidBody>(RigidBody::Settings{.Kinematic = true});
+
         SceneObject& pointA = block.AddChild("PointA");
         SceneObject& pointB = block.AddChild("PointB");
         pointA.SetLocalPosition(-size / 2.0f);

@@ -23,8 +23,6 @@ namespace {
 
 constexpr float Radius = 0.3f;
 constexpr float Height = 1.5f;
-/// Further out, the cloud would brush the scenery.
-constexpr float EscortHalfWidth = 8;
 
 template <class Movement>
 Character& AddCharacter(SceneObject& object) {
@@ -50,7 +48,7 @@ void BuildAIRunner(SceneObject& object) {
 void BuildPlayerCharacter(SceneObject& object) {
     object.SetLayer(Layers::Player);
     object.SetPosition(Tuning::PlayerStart);
-    object.Add<Escort>({._offset = Tuning::PlayerStart.x, ._halfWidth = EscortHalfWidth});
+    object.Add<Escort>({._offset = Tuning::PlayerStart.x});
     Character& character = AddCharacter<CharacterMovementSpline>(object);
     character.Wiring()._characterProps = AddLeadersFlag(character.Rotator().AddChild("Props"));
     AddRidingCloudLook(object.AddChild("Cloud"));

@@ -7,12 +7,18 @@
 #include "gameplay/run/GameController.h"
 
 namespace Halvex {
+namespace {
+
+/// It steers no harder for being further than this from its place, as when the edge of its lane holds it back.
+constexpr float FullLock = 2;
+
+}  // namespace
 
 void Escort::OnPhysicsStep() {
     const Ref<GameController> game = Service<GameController>::Get();
     if (!game->IsAdvancing()) return;
-    const float goal = std::clamp(game->GridCreator()->Object().Position().x + _offset, -_halfWidth, _halfWidth);
-    Ref(Object().Get<Character>())->MoveInDirection({goal - Object().Position().x, 0, 0});
+    const float goal = game->GridCreator()->Object().Position().x + _offset;
+    Ref(Object().Get<Character>())->MoveInDirection({std::clamp(goal - Object().Position().x, -FullLock, FullLock), 0, 0});
 }
 
 }  // namespace Halvex

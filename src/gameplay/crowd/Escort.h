@@ -7,8 +7,6 @@ namespace Halvex {
 struct EscortFields {
     /// How far to the right of the anchor it runs.
     float _offset = 0;
-    /// It goes no further than this from the middle of the track.
-    float _halfWidth = 0;
 };
 
 /// Steers the spline runner of its object along beside the formation. The camera follows the formation sideways, and

@@ -38,6 +38,7 @@ void Gate::OnTriggerEnter(Collider& other) {
     Character* character = other.Object().Get<Character>();
     if (character && std::ranges::count(_charactersTriggered, character, &Ref<Character>::Get) == 0) {
         ReleaseRecruits(*character);
+        StartRoutine(SpawnCharactersRoutine(character));
     }
 }
 
@@ -54,6 +55,10 @@ Routine Gate::SpawnClonesRoutine(Ref<Obstacle> obstacle) {
         copy.Rigidbody().AddForce(direction * _forceBoostAmount, ForceMode::Impulse);
         co_await SecondsOfSteps(_objectTimeBetweenSpawns);
     }
+}
+
+Routine Gate::SpawnCharactersRoutine(Ref<Character>) {
+    co_await NextFrame();
 }
 
 void Gate::ReleaseRecruits(Character& entrant) {

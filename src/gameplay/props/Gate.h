@@ -35,6 +35,7 @@ public:
 
 private:
     Routine SpawnClonesRoutine(Ref<Obstacle> obstacle);
+    Routine SpawnCharactersRoutine(Ref<Character> entrant);
     void ReleaseRecruits(Character& entrant);
 
     std::vector<Ref<AIController>> _aiControllers;
