@@ -2,6 +2,7 @@
 
 #include "content/run/Tuning.h"
 #include "content/screens/WorldTags.h"
+#include "core/Service.h"
 #include "core/config/ConfigFinder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -24,7 +25,6 @@
 #include "gameplay/props/Resetter.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunCues.h"
-#include "core/Service.h"
 
 namespace Halvex {
 namespace {
@@ -61,7 +61,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
     listener.Add<AudioListener>();
     listener.Add<AudioListenerObject>({._mainCamera = object});
 
-    return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 12}, 35, -90, 23, 14),
+    return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 12}, 35, -90, 23, 3),
                                              ._cameraMainMenuConfig = Orbit({-1.2f, 2.2f, 0}, 15, -76, 17, 4),
                                              ._levelCompleteConfig = Orbit({-1.3f, 3, -1}, 19, 70, 19, 36),
                                              ._levelFailedConfig = Orbit({0, 0, 1}, 24, -80, 42, 30)});
