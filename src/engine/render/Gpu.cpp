@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -11,6 +12,7 @@ namespace Halvex {
 namespace {
 
 constexpr int SpriteSize = 96;
+constexpr int KeptHeapBytes = 32 << 20;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -25,6 +27,13 @@ Bitmap LoadSprite(const std::string& name) {
 }
 
 }  // namespace
+
+Gpu::Gpu() {
+    // A software renderer takes and frees megabytes in every frame. Were they handed back to the system each time,
+    // faulting them in again could double the frame.
+    mallopt(M_TRIM_THRESHOLD, 2 * KeptHeapBytes);
+    mallopt(M_MMAP_THRESHOLD, KeptHeapBytes);
+}
 
 void Gpu::Prepare() {
     Window::Get().EnsureContext();

@@ -25,6 +25,8 @@ struct DrawState {
 /// The graphics driver, as far as all drawing shares it.
 class Gpu : public System<Gpu>, public Owner {
 public:
+    Gpu();
+
     /// Makes sure that there is a context to draw with. A launch that draws nothing never needs one.
     void Prepare();
 

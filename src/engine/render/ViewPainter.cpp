@@ -18,7 +18,7 @@ constexpr std::array FeatureDefines{"SKINNED", "TEXTURED", "GLOSSY", "SHADOWED",
 constexpr int ShadowUnit = 1;
 constexpr int PlainShadowResolution = 1024;
 constexpr int FineShadowResolution = 2048;
-constexpr float PlainDetail = 0.25f;
+constexpr float PlainDetail = 0.35f;
 constexpr float FineDetail = 0.8f;
 constexpr float NoFogDistance = 1e6f;
 /// What ambient light and a full sun add up to on a surface that faces the sun.
