@@ -2,7 +2,6 @@
 
 #include "content/kit/AvatarPiece.h"
 #include "content/kit/Kit.h"
-#include "content/screens/DebugTools.h"
 #include "content/screens/PinataScreens.h"
 #include "economy/pinatas/ContainerInventoryUI.h"
 #include "engine/widgets/Effects.h"
@@ -19,8 +18,8 @@ using namespace Kit;
 
 Piece PlayerCard(MainMenuViewModelFields& fields) {
     return Stack({
-        Chip({Heading("", 40).MaxWidth(280).Bind(fields._displayNameText)})
-            .Padding({84, 14, 32, 14})
+        Chip({Heading("", 40).MaxWidth(250).Bind(fields._displayNameText)})
+            .Padding({104, 14, 32, 14})
             .At(Align::Left, {70, 0})
             .Floating(),
         Avatar(150).Bind(fields._avatarDisplay),

@@ -40,7 +40,7 @@ Piece PopsIn(const Piece& piece, float delay) {
 Piece ZoneMark(ZoneViewModel& mark) {
     auto& fields = mark.Wiring();
     return Stack({
-                     Shape(Theme::Green, Theme::Round).Fill().Bind(fields._completeImage),
+                     Shape(Theme::Green, Theme::Round).Named("Complete").Fill().Bind(fields._completeImage),
                      Shape(Theme::Yellow, Theme::Round).Fill().Bind(fields._currentImage),
                  })
         .Backed(Theme::Paper.WithAlpha(0.35f), Theme::Round)
@@ -80,7 +80,7 @@ Piece InGame(InGameViewModel& screen) {
 
 Piece StarSlot(Ref<Image>& star, float size, Vec2 place, float tilt) {
     const Piece hollow = Icon("star-empty", size).Tint(Colors::White.WithAlpha(0.5f));
-    return Stack({hollow, Icon("star", size).Bind(star)}).At(Align::Center, place).Turned(tilt);
+    return Stack({hollow, Icon("star", size).Named("Star").Bind(star)}).At(Align::Center, place).Turned(tilt);
 }
 
 Piece Stars(LevelCompleteStars& stars) {
@@ -110,11 +110,11 @@ Piece Win(LevelCompleteViewModel& screen) {
             .OnPress(screen, &LevelCompleteViewModel::OnRetryPressed),
     });
     return Stack({
-        Compose<LevelCompleteStars>(Stars).At(Align::Top, {0, -90}).Bind(fields._levelCompleteStars),
+        Compose<LevelCompleteStars>(Stars).At(Align::Top, {0, -50}).Bind(fields._levelCompleteStars),
         PopsIn(Banner(Heading(Term("level-complete"), 84), Theme::Blue), 0)
-            .At(Align::Top, {0, -500})
+            .At(Align::Top, {0, -460})
             .Pivot(Align::Center),
-        Compose<ZoneProgressViewModel>(ZoneStrip).At(Align::Top, {0, -620}).Bind(fields._zoneProgress),
+        Compose<ZoneProgressViewModel>(ZoneStrip).At(Align::Bottom, {0, 490}).Bind(fields._zoneProgress),
         PopsIn(buttons, 0.15f).At(Align::Bottom, {0, 110}),
     });
 }

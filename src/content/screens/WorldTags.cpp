@@ -14,8 +14,6 @@ using namespace Kit;
 
 constexpr float CounterScale = 0.013f;
 constexpr float TagScale = 0.008f;
-/// Towards the camera of a run, which looks down on it.
-constexpr float CounterTilt = 20;
 
 Piece CounterLayout(CounterText& counter) {
     auto& fields = counter.Wiring();
@@ -25,8 +23,7 @@ Piece CounterLayout(CounterText& counter) {
                                    pill.Backed(Theme::Blue, Theme::Round).Fill(9),
                                })
                              .Backed(Theme::Paper, Theme::Round);
-    const auto tilt = [](SceneObject& object) { object.SetLocalRotation(Euler(CounterTilt, 0, 0)); };
-    return Stack({InWorld(Stack({bubble}).Size(300, 200), CounterScale, true).Do(tilt).Hidden().Bind(fields._bubble)});
+    return Stack({InWorld(Stack({bubble}).Size(300, 200), CounterScale, true).Hidden().Bind(fields._bubble)});
 }
 
 Piece TagLayout(CharacterDetails& tag) {

@@ -8,10 +8,11 @@
 #include "engine/widgets/Text.h"
 #include "gameplay/run/GameController.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "social/mail/MailPopup.h"
 #include "social/notifications/NotificationService.h"
 #include "ui/avatars/AvatarDisplay.h"
-#include "social/mail/MailPopup.h"
 #include "ui/framework/UIService.h"
+#include "ui/settings/SettingsViewModel.h"
 
 namespace Halvex {
 namespace {
@@ -51,10 +52,7 @@ void MainMenuViewModel::OnPlayPressed() {
 }
 
 void MainMenuViewModel::OnSettingsPressed() {
-    if (const auto settings = Service<UIService>::Get()->GetViewModelFromType(MainTabMenuType::Settings)) {
-        settings->Object().SetAsLastSibling();
-        settings->Show();
-    }
+    OpenScreen<SettingsViewModel>();
 }
 
 void MainMenuViewModel::OnDailyRewardPressed() {

@@ -20,8 +20,8 @@ struct CharacterDetailsFields {
     Ref<CanvasGroup> _canvasGroup;
 };
 
-/// The name tag above a runner. It fades with the distance from the player's character, and on the player's side it
-/// shows only past the finish.
+/// The name tag above a runner, which fades with the distance from the player's character. On the player's side only
+/// that character shows it, once past the finish.
 class CharacterDetails : public Wired<CharacterDetailsFields> {
 public:
     void Init(Character& character, const std::string& name);

@@ -4,6 +4,7 @@
 #include "core/config/ConfigFinder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
+#include "gameplay/cameras/MainCameraController.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/config/GameConfig.h"
 #include "gameplay/run/GameController.h"
@@ -29,6 +30,7 @@ void CounterText::OnPhysicsStep() {
     const auto& crowd = game.ActiveCrowd();
     _text->SetNumber(std::ssize(crowd));
     if (!crowd.empty()) Object().SetPosition(AnchorOf(crowd) + ConfigFinder::Instance()->GameConfig()->CounterOffset);
+    Object().SetRotation(LookRotation(game.CameraController()->Object().Forward()));
     if (!wasShown) Object().SkipInterpolation();
 }
 

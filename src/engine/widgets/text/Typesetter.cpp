@@ -18,7 +18,8 @@ struct Release {
 template <class T>
 using Shared = std::unique_ptr<T, Release>;
 
-constexpr char Typeface[] = "M PLUS 2";
+/// The second has the Cyrillic and the Hangul that the first lacks.
+constexpr char Typeface[] = "M PLUS 2,Noto Sans CJK JP";
 
 /// The typeface's own ideographs are the Japanese forms, and too few for Chinese.
 const char* IdeographFamily(std::string_view language) {

@@ -1,0 +1,253 @@
+#include "content/kit/Kit.h"
+#include "engine/device/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/ScrollSnap.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
+#include "support/EngineTest.h"
+#include "ui/widgets/AnimateOnEnable.h"
+#include "ui/widgets/DropdownButtons.h"
+
+namespace Halvex {
+namespace {
+
+using namespace Kit;
+using testing::ElementsAre;
+
+class KitTest : public EngineTest {
+protected:
+    void Show(Pieces pieces) {
+        Stack(std::move(pieces)).With<Canvas>().AddTo(Scene());
+        RunFrames();
+    }
+
+    AnchoredRect& Named(std::string_view name) { return *Scene().FindChild(name)->Get<AnchoredRect>(); }
+    Vec2 CenterOf(std::string_view name) { return Canvas::WorldToScreen({Named(name).WorldBounds().Center(), 0}); }
+    void Tap(std::string_view name) { EngineTest::Tap(CenterOf(name)); }
+
+    Piece Counted(const std::string& name) {
+        return TextButton(name, name).OnPress(Listener, [this, name] { Presses.push_back(name); });
+    }
+
+    void Swipe(Vec2 from, Vec2 by) {
+        constexpr int steps = 10;
+        Input::Get().QueuePress(from);
+        for (int step = 1; step <= steps; ++step) {
+            RunFrames();
+            Input::Get().QueueMove(from + by * (static_cast<float>(step) / steps));
+        }
+        RunFrames();
+        Input::Get().QueueRelease();
+        RunFrames();
+    }
+
+    Owner Listener;
+    std::vector<std::string> Presses;
+};
+
+TEST_F(KitTest, TheCanvasFitsAnyWindowAndStaysTenWorldUnitsHigh) {
+    for (const auto& [window, height] :
+         {std::pair{glm::ivec2(360, 640), 1920}, {{1080, 2400}, 2400}, {{1600, 900}, 1920}}) {
+        Options.WindowSize = window;
+        Relaunch();
+        Show({Stack().Named("All").Fill(), Stack().Named("Corner").Size(100).At(Align::TopRight, {-10, -20})});
+
+        EXPECT_NEAR(Named("All").Size().y, height, 0.01f);
+        EXPECT_NEAR(Named("All").WorldBounds().Max.y, 5, 1e-4f);
+        const Vec2 corner = Named("All").ScreenToLocal(CenterOf("Corner"));
+        EXPECT_NEAR(corner.x, 480, 0.01f);
+        EXPECT_NEAR(corner.y, height / 2 - 70, 0.01f);
+    }
+}
+
+TEST_F(KitTest, AnObjectThatWasMovedKeepsItsOffsetWhenItsParentGrows) {
+    Show({Stack({Stack().Named("Child").Size(10).At(Align::Right)}).Named("Parent").Size(200)});
+    Named("Child").Object().SetLocalPosition({70, 0, 0});
+    Named("Parent").SetWidth(400);
+    RunFrames();
+    EXPECT_EQ(Named("Child").AnchoredPosition(), Vec2(-30, 0));
+    EXPECT_EQ(Named("Child").Object().LocalPosition().x, 170);
+}
+
+TEST_F(KitTest, ColumnsFollowTheirContentAndRowsShareTheirRoom) {
+    const Piece row = Row({Stack().Size(100).Named("Fixed"), Spacer().Named("One"), Spacer().Flex(3).Named("Three")});
+    Show({Column({row.Gap(0), Paragraph("Short").Named("Words")}).Gap(10).Padding(50).Width(600).Named("Box")});
+    EXPECT_EQ(Named("One").Size().x, 100);
+    EXPECT_EQ(Named("Three").Size().x, 300);
+    EXPECT_EQ(Named("Box").Size().y, 265);
+
+    Named("Words").Object().Get<Text>()->SetText("Long enough to need a second line");
+    Named("Fixed").Object().SetAsLastSibling();
+    RunFrames();
+    EXPECT_EQ(Named("Box").Size().y, 320);
+    EXPECT_GT(CenterOf("Fixed").x, CenterOf("Three").x);
+
+    Named("Row").Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Named("Box").Size().y, 210);
+}
+
+TEST_F(KitTest, ATapReachesOnlyTheFrontmostUsableButton) {
+    Ref<Button> front;
+    Ref<CanvasGroup> scrim;
+    Show({Counted("Back"), Counted("Front").Bind(front), Scrim().Bind(scrim)});
+    Tap("Front");
+    scrim->SetAlpha(0);
+    Tap("Front");
+    front->SetInteractable(false);
+    Tap("Front");
+    front->Object().SetActive(false);
+    Tap("Back");
+    Swipe(CenterOf("Back"), {0, 300});
+    EXPECT_THAT(Presses, ElementsAre("Front", "Back"));
+}
+
+TEST_F(KitTest, AButtonMayBeDestroyedWhileItIsHeld) {
+    Show({Counted("Doomed")});
+    Input::Get().QueuePress(CenterOf("Doomed"));
+    RunFrames();
+    Named("Doomed").Object().Destroy();
+    RunFrames();
+    Input::Get().QueueRelease();
+    RunFrames();
+    EXPECT_THAT(Presses, ElementsAre());
+}
+
+TEST_F(KitTest, ADragScrollsTheViewOfItsDirectionAndPressesNothing) {
+    Ref<ScrollView> scroll;
+    Ref<ScrollSnap> snap;
+    const Piece page = Scroll({Counted("Tall").Height(3000)}).Size(1080, 1000).Bind(scroll);
+    const auto pages = [&](ScrollSnap& view) {
+        return Stack(
+            {Row({page, Stack().Size(1080, 1000)}).Gap(0).At(Align::Left).Floating().Bind(view.Wiring()._content)});
+    };
+    Show({Compose<ScrollSnap>(pages).Size(1080, 1000).Bind(snap)});
+    snap->DistributePages();
+    const Vec2 middle = CenterOf("ScrollSnap");
+
+    Swipe(middle, {10, -200});
+    EXPECT_LT(scroll->Offset(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(scroll->NormalizedPosition(), 1);
+
+    Swipe(middle, {10, 200});
+    const float released = scroll->Offset();
+    RunSeconds(4);
+    EXPECT_GT(scroll->Offset(), released + 100);
+    EXPECT_LE(scroll->Offset(), scroll->Range());
+    EXPECT_EQ(snap->CurrentPage(), 0);
+
+    Swipe(middle, {-150, 10});
+    RunSeconds(1);
+    EXPECT_EQ(snap->Offset(), 1080);
+    EXPECT_THAT(Presses, ElementsAre());
+}
+
+class NumberedRows final : public Owner, public ListSource {
+public:
+    int NumberOfCells() const override { return Count; }
+    float CellSize(int row) const override { return row % 2 == 0 ? 100 : 200; }
+    SceneObject& CellForRow(ListView& list, int row) override {
+        SceneObject& cell = list.TakeCell(_cell);
+        cell.SetName(std::to_string(row));
+        return cell;
+    }
+
+    int Count = 1000;
+
+private:
+    ObjectTemplate _cell = Stack().AsTemplate();
+};
+
+TEST_F(KitTest, AListMakesCellsOnlyForWhatIsInView) {
+    Ref<ListView> list;
+    Show({List().Size(500, 400).Hidden().Bind(list)});
+    const auto shown = [&] {
+        std::set<std::string> names;
+        for (const auto& cell : list->Content().Object().Children()) {
+            if (cell->IsActive()) names.insert(cell->Name());
+        }
+        return names;
+    };
+    NumberedRows rows;
+    list->SetSource(rows);
+    list->Reload(1);
+    list->Object().SetActive(true);
+    RunFrames();
+    EXPECT_THAT(shown(), ElementsAre("997", "998", "999"));
+    EXPECT_EQ(Named("999").Size(), Vec2(500, 200));
+
+    list->SetNormalizedPosition(1);
+    EXPECT_THAT(shown(), ElementsAre("0", "1", "2"));
+    EXPECT_EQ(list->Content().Object().Children().size(), 3u);
+
+    rows.Count = 0;
+    list->Reload();
+    EXPECT_THAT(shown(), ElementsAre());
+}
+
+TEST_F(KitTest, AFieldTakesWholeCharactersUpToItsLimitWhileItHasTheFocus) {
+    Ref<TextField> field;
+    Show({InputField("Name", "", 4).Bind(field)});
+    field->OnSubmitted.Subscribe(&Listener, [this](const std::string& text) { Presses.push_back(text); });
+    const auto type = [this](std::initializer_list<Keystroke> keystrokes) {
+        for (const Keystroke& keystroke : keystrokes) Input::Get().QueueKeystroke(keystroke);
+        RunFrames();
+    };
+
+    type({"unheard"});
+    Tap("Name");
+    type({"a\té🎉🎉"});
+    EXPECT_EQ(field->Value(), "aé🎉");
+    type({Key::Backspace, "b", Key::Return, "c"});
+    EXPECT_THAT(Presses, ElementsAre("aéb"));
+    EXPECT_EQ(field->Value(), "aéb");
+
+    Tap("Name");
+    EXPECT_TRUE(Input::Get().HasTextFocus());
+    field->Object().SetActive(false);
+    EXPECT_FALSE(Input::Get().HasTextFocus());
+}
+
+TEST_F(KitTest, ADropdownRunsTheChosenActionAndClosesOnTheNextTap) {
+    Ref<UIDropdownButton> dropdown;
+    const Piece entry = Compose<UIButton>([](UIButton& button) {
+        return TextButton("", "").Bind(button.Wiring()._button).Bind(button.Wiring()._buttonText);
+    });
+    Show(
+        {Compose<UIDropdownButton>([&](UIDropdownButton& menu) {
+             auto& fields = menu.Wiring();
+             const Piece list = Column({entry.Bind(fields._dropdownButtons)}).Named("List").At(Align::Center, {0, 400});
+             return Stack({TextButton("Open", "").OnPress(menu, &UIDropdownButton::OnPressed),
+                           list.Hidden().Bind(fields._dropdownContainer)});
+         }).Bind(dropdown)});
+    for (const char* name : {"Stale", "Fresh"}) {
+        dropdown->Init();
+        dropdown->ShowButton(name, UIButton::Color::Red, {&Listener, [this, name] { Presses.push_back(name); }});
+    }
+    dropdown->ShowButton("Extra", UIButton::Color::Red, {});
+    EXPECT_TRUE(Logged.Has("dropdown button 'Extra' as the dropdown only has '1' buttons"));
+
+    for (const Vec2& place : {Vec2(270, 680), Vec2(5, 5), CenterOf("Open")}) {
+        Tap("Open");
+        RunFrames(5);
+        ASSERT_TRUE(Named("List").Object().IsActive());
+        EngineTest::Tap(place);
+        EXPECT_FALSE(Named("List").Object().IsActive());
+    }
+    EXPECT_THAT(Presses, ElementsAre("Fresh"));
+}
+
+TEST_F(KitTest, AFadeInWithoutACanvasGroupStillScalesIn) {
+    Show({Stack().Named("Pop").With<AnimateOnEnable>({._fadeIn = true})});
+    EXPECT_GT(Named("Pop").Object().LocalScale().x, 1.1f);
+    RunSeconds(1.1);
+    EXPECT_EQ(Named("Pop").Object().LocalScale().x, 1);
+    EXPECT_TRUE(Logged.Has("Trying to fade in on object that has no canvas group"));
+}
+
+}  // namespace
+}  // namespace Halvex

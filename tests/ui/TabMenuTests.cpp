@@ -1,0 +1,117 @@
+#include "core/titledata/TitleDataService.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/ScrollSnap.h"
+#include "gameplay/run/GameController.h"
+#include "support/GameTest.h"
+#include "ui/debug/DisplayDebugger.h"
+#include "ui/framework/UIService.h"
+#include "ui/menu/MainTabMenu.h"
+
+namespace Halvex {
+namespace {
+
+using enum TDFeatureState::FeatureState;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TabMenuTest : public GameTest {
+protected:
+    /// Tabs that are not named are absent.
+    void LaunchWith(const TDMajorFeatures& features) {
+        RunFrames(2);
+        const_cast<HalvexTitleData&>(*TitleDataService::HalvexTitleData()).Features.MajorFeatures = features;
+        Launch();
+        RunSeconds(1);
+    }
+
+    static TDFeatureState Tab(TDFeatureState::FeatureState state, int order) { return {state, 0, true, order}; }
+
+    std::vector<std::string> TabsFromLeftToRight() {
+        std::vector<UiItem> items = Ui();
+        std::ranges::stable_sort(items, {}, [](const UiItem& item) { return item.Rect.x; });
+        std::vector<std::string> names;
+        for (const UiItem& item : items) {
+            if (item.Name.ends_with("Tab")) names.push_back(item.Name);
+        }
+        return names;
+    }
+};
+
+TEST_F(TabMenuTest, TheTitleDataChoosesTheTabsAndTheirOrder) {
+    LaunchWith({.Play = Tab(Live, 1),
+                .Equipment = Tab(Live, 1),
+                .Store = Tab(UnlocksAtLevel, 3),
+                .Social = Tab(NotImplimented, 0),
+                .Events = Tab(ComingSoon, 0)});
+
+    EXPECT_THAT(TabsFromLeftToRight(), ElementsAre("EventsTab", "EquipmentTab", "PlayTab", "StoreTab"));
+    EXPECT_TRUE(Shows("Locked"));
+    EXPECT_TRUE(CanTap("Settings", "MainMenuViewModel"));
+    const auto* pages = Service<UIService>::Get()->MainTabMenu()->Object().GetInChildren<ScrollSnap>();
+    EXPECT_EQ(pages->Content().Size(), Vec2(2 * 1180, 1920));
+
+    TakeSounds();
+    for (const char* tab : {"StoreTab", "EventsTab", "PlayTab"}) Tap(tab);
+    RunSeconds(1);
+    EXPECT_THAT(TakeSounds(), IsEmpty());
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(TabMenuTest, TapsAndSwipesTurnThePagesAndARestartComesBackToPlay) {
+    LaunchWith({.Play = Tab(Live, 1), .Store = Tab(Live, 0), .Events = Tab(Live, 2)});
+    Tap("StoreTab");
+    RunSeconds(1);
+    EXPECT_THAT(TakeSounds(), Contains("GenericClick"));
+    EXPECT_TRUE(ShowsScreen("StoreViewModel"));
+    EXPECT_FALSE(CanTap("Play"));
+
+    for (int page = 0; page < 2; ++page) {
+        Press({500, 400});
+        for (float x = 500; x > 100; x -= 50) {
+            Move({x, 400});
+            RunFrames();
+        }
+        Release();
+        RunSeconds(1);
+    }
+    EXPECT_TRUE(ShowsScreen("EventsViewModel"));
+
+    Service<GameController>::Get()->RestartGame();
+    RunSeconds(1);
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_TRUE(Service<UIService>::Get()->MainTabMenu()->OnDefaultTab());
+}
+
+TEST_F(TabMenuTest, WithoutALivePlayTabTheFirstLiveOneOpens) {
+    LaunchWith({.Play = Tab(Disabled, 0), .Events = Tab(Live, 1)});
+    EXPECT_TRUE(Logged.Has("NEEDS FIX: The defualt tab is set to Play"));
+    EXPECT_TRUE(ShowsScreen("EventsViewModel"));
+}
+
+TEST_F(TabMenuTest, StartUpFinishesWithNoLiveTab) {
+    LaunchWith({.Play = Tab(Disabled, 0)});
+    Tap("PlayTab");
+    EXPECT_THAT(TabsFromLeftToRight(), ElementsAre("PlayTab"));
+}
+
+TEST_F(TabMenuTest, OnlyThreeQuickTapsOpenTheDebugPanel) {
+    SetPreference("level", 2);
+    Launch();
+    auto& debugger = Service<UIService>::Get()->Object().AddChild("Taps").Add<DisplayDebugger>();
+    debugger.OnClick();
+    debugger.OnClick();
+    RunSeconds(1.3);
+    debugger.OnClick();
+    debugger.OnClick();
+    EXPECT_FALSE(ShowsScreen("DebugPanel"));
+    debugger.OnClick();
+
+    Tap("LogWindow");
+    EXPECT_TRUE(Shows("Level: 2"));
+    Tap("ResetProgress");
+    EXPECT_TRUE(RunUntil([&] { return CanTap("Play") && Shows("Level 1"); }));
+}
+
+}  // namespace
+}  // namespace Halvex
