@@ -36,7 +36,7 @@ uniform vec3 _Shadow;  // Strength, distance, texel size.
 
 // How far light wraps round to the side that faces away from it.
 const float Wrap = 0.25;
-const float Fill = 0.22;
+const float Fill = 0.3;
 
 vec3 WorldNormal(mat3x4 placement) {
     vec3 x = placement[0].xyz, y = placement[1].xyz, z = placement[2].xyz;
