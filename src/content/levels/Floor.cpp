@@ -8,6 +8,7 @@ namespace {
 
 constexpr float RoomBehindCrowd = 24;
 constexpr float RoomBeyondFinish = 30;
+constexpr float LeastRoomBeyondFinish = 3;
 
 bool IsEmpty(const TrackArea& area) {
     return area.Left >= area.Right || area.Near >= area.Far;
@@ -31,7 +32,10 @@ std::vector<TrackArea> Without(const TrackArea& area, const TrackArea& hole) {
 
 std::vector<TrackArea> FloorOf(const LevelPlan& plan) {
     const float behind = RoomBehindCrowd + std::ceil(static_cast<float>(plan.Crowd) * Tuning::SlotDepth);
-    std::vector<TrackArea> floor = {{-plan.Width / 2, plan.Width / 2, -behind, plan.Length + RoomBeyondFinish}};
+    const bool endsShort =
+        std::ranges::any_of(plan.Pieces, [](const AnyPiece& any) { return any.Piece->EndsTheTrack(); });
+    const float beyond = endsShort ? LeastRoomBeyondFinish : RoomBeyondFinish;
+    std::vector<TrackArea> floor = {{-plan.Width / 2, plan.Width / 2, -behind, plan.Length + beyond}};
 
     for (const auto& [piece] : plan.Pieces) {
         const Vec2 first = piece->At - piece->Hole() / 2.0f;

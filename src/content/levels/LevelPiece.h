@@ -20,6 +20,8 @@ struct LevelPiece {
     virtual void Build(SceneObject& object, const LevelPlan& level) const = 0;
     /// One that is must keep away from the finish, where the crowd waits while the result is shown.
     virtual bool IsDeadly() const { return false; }
+    /// Whether the track should end just after the finish.
+    virtual bool EndsTheTrack() const { return false; }
     /// The x and z size of the hole that it makes in the floor.
     virtual Vec2 Hole() const { return {}; }
 

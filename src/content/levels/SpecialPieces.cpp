@@ -103,6 +103,15 @@ struct Pit : Gap {
         object.SetLayer(Layers::Fixed);
         object.SetTag(Tags::LevelFail);
         object.Add<Collider>(Shape::Box({Size.x, 1, Size.y}, {0, -Depth - 0.5f, 0}));
+
+        // Collisions count only during the run, which would leave all but the first standing among the spikes.
+        SceneObject& spikes = object.AddChild("Spikes");
+        spikes.SetActive(false);
+        spikes.SetLayer(Layers::Passage);
+        spikes.SetTag(Tags::PusherBounds);
+        spikes.Add<Trigger>(Shape::Box({Size.x, Depth, Size.y}, {0, -Depth, 0}));
+        object.Add<RunCues>({._onFail = {&spikes, [&spikes] { spikes.SetActive(true); }},
+                             ._onReset = {&spikes, [&spikes] { spikes.SetActive(false); }}});
     }
 };
 
@@ -112,6 +121,8 @@ struct Block : LevelPiece {
     static constexpr float Depth = 2.4f;
     /// How near a runner has to be to put its hands to it.
     static constexpr float Reach = 0.8f;
+    /// Sends it over the end of the track, where it no longer hides the winners.
+    static constexpr Vec3 LastShove{0, 0, 32};
     static constexpr int PushersInARow = 7;
     static constexpr Vec2 PusherSpacing{1.3f, 3};
 
@@ -131,6 +142,8 @@ struct Block : LevelPiece {
             marker.Add<AIStart>({._aiType = AIType::Pusher});
         }
     }
+
+    bool EndsTheTrack() const override { return true; }
 
     static void AddBlock(SceneObject& block, Vec3 size) {
         // It rides just clear of the floor, and its drag stands in for friction.
@@ -155,6 +168,8 @@ struct Block : LevelPiece {
         pointB.SetLocalPosition(-size / 2.0f + Vec3(size.x, 0, 0));
         block.Add<Pusher>({._pointA = pointA, ._pointB = pointB, ._rigidbody = body});
         block.Add<Resetter>();
+        block.Add<RunCues>(
+            {._onWin = {&body, [&body] { body.AddForce(LastShove * body.Mass(), ForceMode::Impulse); }}});
     }
 
     int Pushers = 7;
@@ -215,7 +230,7 @@ struct CrownPiece : LevelPiece {
     void Describe(JsonFields&) override {}
 
     void Build(SceneObject& object, const LevelPlan&) const override {
-        object.SetLocalPose({object.LocalPosition() + Vec3(0, 2.6f, 0), {}, Vec3(4)});
+        object.SetLocalPose({object.LocalPosition() + Vec3(0, 5.6f, 0), {}, Vec3(4)});
         object.Add<SimpleRotate>({.rotateVector = {0, 60, 0}});
         SceneObject& ornament = object.AddChild("Ornament");
         AddCrownLook(ornament);

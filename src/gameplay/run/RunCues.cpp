@@ -6,12 +6,14 @@
 namespace Halvex {
 
 void RunCues::Reset() {
-    _won = false;
+    _won = _failed = false;
     _onReset();
 }
 
 void RunCues::OnUpdate() {
-    if (Service<GameController>::Get()->IsLevelWon() && !std::exchange(_won, true)) _onWin();
+    const Ref<GameController> game = Service<GameController>::Get();
+    if (game->IsLevelWon() && !std::exchange(_won, true)) _onWin();
+    if (game->IsLevelFailed() && !std::exchange(_failed, true)) _onFail();
 }
 
 }  // namespace Halvex

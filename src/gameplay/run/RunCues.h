@@ -8,6 +8,7 @@ namespace Halvex {
 struct RunCuesFields {
     Action<> _onBegin;
     Action<> _onWin;
+    Action<> _onFail;
     Action<> _onReset;
 };
 
@@ -21,6 +22,7 @@ private:
     void OnUpdate() override;
 
     bool _won = false;
+    bool _failed = false;
 };
 
 }  // namespace Halvex
