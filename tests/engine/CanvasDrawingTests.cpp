@@ -1,6 +1,8 @@
 #include "engine/localization/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Effects.h"
 #include "engine/widgets/Image.h"
@@ -64,6 +66,24 @@ TEST_F(CanvasDrawingTest, ShapesSpritesEmojiAndTextTakeOneDrawCall) {
 
     DrawFrame();
     EXPECT_EQ(Gpu::Get().DrawCalls(), 2 * forNothing + 1);
+}
+
+TEST_F(CanvasDrawingTest, OnlyABackdropThatHidesTheWholeWindowSavesDrawingWhatIsBehindIt) {
+    Scene().AddChild("Camera").Add<Camera>();
+    Place<Image>(Root, {100, 100}, {}, Sprite(std::make_shared<Texture>(Bitmap(4, 4))));
+    Image& backdrop = Place<Image>(Root, Canvas::DesignSize, {}, Colors::White, ImageStyle{.BlocksPointer = true});
+    const auto callsOfAFrame = [this] {
+        const size_t before = Gpu::Get().DrawCalls();
+        DrawFrame();
+        return Gpu::Get().DrawCalls() - before;
+    };
+    EXPECT_EQ(callsOfAFrame(), 1u);
+
+    backdrop.SetAlpha(0.9f);
+    EXPECT_GT(callsOfAFrame(), 1u);
+    backdrop.SetAlpha(1);
+    backdrop.Rectangle().SetAnchoredPosition({4, 0});
+    EXPECT_GT(callsOfAFrame(), 1u);
 }
 
 TEST_F(CanvasDrawingTest, TextShrinksOrWrapsToFitAndSaysWhenItCannot) {

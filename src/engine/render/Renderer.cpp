@@ -65,13 +65,15 @@ void Renderer::DrawAll(RenderTexture* frame, bool smooth) {
         if (camera->Target) DrawIntoTarget(*camera, smooth);
     }
 
+    bool covered = false;
+    OnAskIfCovered.Raise(covered);
     const auto first = std::ranges::find_if(_cameras, DrawsToWindow);
-    if (first == _cameras.end() || (*first)->Clear == ClearMode::DepthOnly) {
+    if (covered || first == _cameras.end() || (*first)->Clear == ClearMode::DepthOnly) {
         BeginDrawing(frame, smooth);
         Gpu::Get().Clear(Colors::Black);
     }
     for (const Camera* camera : _cameras) {
-        if (DrawsToWindow(camera)) DrawCamera(*camera, frame, smooth);
+        if (!covered && DrawsToWindow(camera)) DrawCamera(*camera, frame, smooth);
     }
     OnOverlay.Raise(Window::Get().PixelSize());
     if (frame) frame->EndDrawing();

@@ -42,6 +42,8 @@ public:
     /// For every camera that has no lighting of its own.
     Halvex::Environment Environment;
 
+    /// Raised first in a drawn frame. An overlay that will hide the whole window sets the flag, and the cameras rest.
+    Event<bool&> OnAskIfCovered;
     /// Raised when a camera has drawn its last translucent surface, its target and depth still in place.
     Event<const View&> OnViewDrawn;
     /// Raised last in a drawn frame, with the window's size in pixels.

@@ -7,6 +7,12 @@
 
 namespace Halvex {
 
+Rect Image::OpaqueBounds(const Cascade& cascade) const {
+    const bool isBackdrop = _isShape && !_sprite && Style.BlocksPointer && Style.CornerRadius == 0;
+    if (!isBackdrop || _tint.A * Style.Shade.A * cascade.Alpha < 1) return {};
+    return Style.CoversWindow ? cascade.Clip : Rectangle().WorldBounds().Overlap(cascade.Clip);
+}
+
 void Image::Affect(Cascade& cascade) const {
     if (Style.CoversWindow) cascade.Clip = Canvas::WindowBounds();
 }

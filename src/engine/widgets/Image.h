@@ -40,6 +40,9 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 
+    /// The part of the world's x and y in which nothing shows through it; empty unless it is a plain backdrop.
+    Rect OpaqueBounds(const Cascade& cascade) const;
+
     void Affect(Cascade& cascade) const override;
     void Paint(Painter& painter) override;
     bool StopsPointerAt(Vec2 worldPoint) const override;

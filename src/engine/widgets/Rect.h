@@ -36,6 +36,8 @@ struct Rect {
         return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
     }
 
+    bool Contains(const Rect& other) const { return Contains(other.Min) && Contains(other.Max); }
+
     Rect Overlap(const Rect& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
     Rect Inside(const Insets& by) const { return {Min + Vec2(by.Left, by.Bottom), Max - Vec2(by.Right, by.Top)}; }
 };

@@ -33,10 +33,8 @@ void List(Widget& widget, const Cascade& cascade, std::vector<ListedWidget>& ite
     } else if (auto* text = dynamic_cast<Text*>(&widget); text && !text->Value().empty() && text->Alpha() > 0) {
         items.push_back({&text->Object(), text->Value(), area, false, text->Overflows()});
     } else if (const auto* image = dynamic_cast<Image*>(&widget)) {
-        if (!image->Style.BlocksPointer || image->Alpha() * cascade.Alpha < 1) return;
-        std::erase_if(items, [&area](const ListedWidget& item) {
-            return !item.Reachable && area.Contains(item.Area.Min) && area.Contains(item.Area.Max);
-        });
+        const Rect hidden = OnScreen(image->OpaqueBounds(cascade));
+        std::erase_if(items, [&hidden](const ListedWidget& item) { return hidden.Contains(item.Area); });
     }
 }
 

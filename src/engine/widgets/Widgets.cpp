@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/TextField.h"
 #include "engine/widgets/WidgetWalk.h"
 #include "engine/widgets/paint/Painter.h"
@@ -13,14 +14,8 @@ namespace {
 
 /// World canvases come at every distance, so their sprites are painted at one fineness.
 constexpr float WorldPixelsPerUnit = 0.75f;
-
-void PaintCanvas(Painter& painter, Canvas& canvas) {
-    canvas.LayOut();
-    WalkWidgets(canvas.Object(), {}, [&painter](Widget& widget, const Cascade& cascade) {
-        painter.MoveTo(widget.Object().DrawPose(), cascade);
-        widget.Paint(painter);
-    });
-}
+/// In world units: far less than a pixel.
+constexpr float CoverTolerance = 0.001f;
 
 bool IsInView(const Canvas& canvas, const Frustum& frustum) {
     const Pose& pose = canvas.Object().DrawPose();
@@ -31,6 +26,7 @@ bool IsInView(const Canvas& canvas, const Frustum& frustum) {
 
 Widgets::Widgets() {
     Localization::Get().OnLanguageChanged.Subscribe(this, &Widgets::OnLanguageChanged);
+    Renderer::Get().OnAskIfCovered.Subscribe(this, &Widgets::FindCover);
     Renderer::Get().OnViewDrawn.Subscribe(this, &Widgets::DrawWorldCanvases);
     Renderer::Get().OnOverlay.Subscribe(this, &Widgets::DrawScreenCanvases);
 }
@@ -65,6 +61,18 @@ void Widgets::OnLanguageChanged() {
     }
 }
 
+void Widgets::FindCover(bool& windowIsCovered) {
+    LayOut();
+    const Rect window = Canvas::WindowBounds().Inside(CoverTolerance);
+    for (const Canvas* canvas : _screenCanvases) {
+        WalkWidgets(canvas->Object(), {}, [&](const Widget& widget, const Cascade& cascade) {
+            const auto* image = dynamic_cast<const Image*>(&widget);
+            if (image && image->OpaqueBounds(cascade).Contains(window)) _cover = image;
+        });
+    }
+    windowIsCovered = _cover != nullptr;
+}
+
 void Widgets::DrawScreenCanvases() {
     if (_screenCanvases.empty()) return;
     Painter& painter = BeginPainting(Canvas::PixelsPerUnit());
@@ -91,6 +99,16 @@ void Widgets::DrawWorldCanvases(const View& view) {
         Gpu::Get().Apply({.Depth = space == Canvas::Space::World ? DepthMode::Test : DepthMode::Off});
         painter.Flush(view.ViewProjection);
     }
+}
+
+void Widgets::PaintCanvas(Painter& painter, Canvas& canvas) {
+    if (!canvas.IsOnScreen()) canvas.LayOut();
+    WalkWidgets(canvas.Object(), {}, [&](Widget& widget, const Cascade& cascade) {
+        if (&widget == _cover) _cover = nullptr;
+        if (_cover) return;
+        painter.MoveTo(widget.Object().DrawPose(), cascade);
+        widget.Paint(painter);
+    });
 }
 
 Painter& Widgets::BeginPainting(float pixelsPerUnit) {

@@ -14,6 +14,7 @@ class Canvas;
 class Painter;
 class TextField;
 class Typesetter;
+class Widget;
 struct View;
 
 /// Lays out and draws every canvas, and holds what their widgets share.
@@ -39,14 +40,18 @@ public:
 
 private:
     void OnLanguageChanged();
+    void FindCover(bool& windowIsCovered);
     void DrawScreenCanvases();
     void DrawWorldCanvases(const View& view);
+    void PaintCanvas(Painter& painter, Canvas& canvas);
     Painter& BeginPainting(float pixelsPerUnit);
 
     std::vector<Canvas*> _screenCanvases;
     std::vector<Canvas*> _worldCanvases;
     /// With their depth in the view that is being drawn.
     std::vector<std::pair<float, Canvas*>> _canvasesInView;
+    /// While a frame is drawn: the backdrop that hides the whole window, until painting has reached it.
+    const Widget* _cover = nullptr;
     std::unique_ptr<Typesetter> _fonts;
     std::unique_ptr<Painter> _painter;
     int _languageVersion = 0;

@@ -75,7 +75,7 @@ void Painter::Quad(const std::array<Corner, 4>& corners, const Brush& brush) {
                                      MakeVertex(corners[2], brush), MakeVertex(corners[3], brush)};
     const Rect bounds = BoundsOf(quad, &Vertex::Position);
     const Rect& clip = _cascade.Clip;
-    const bool isWhole = clip.Contains(bounds.Min) && clip.Contains(bounds.Max);
+    const bool isWhole = clip.Contains(bounds);
     if (!isWhole && bounds.Overlap(clip).IsEmpty()) return;
 
     if (_batches.empty() || _batches.back().Sheet != brush.Sheet) {

@@ -15,17 +15,22 @@ namespace {
 constexpr float SizesPerDoubling = 3;
 constexpr float ShortestSide = 16;
 constexpr float LongestSide = 1024;
+/// A drawing with a small viewBox saves room in the atlas when it is shown large.
+constexpr float GreatestEnlargement = 4;
 
-Bitmap PaintDisc() {
-    constexpr int middle = 2 * Pictures::DiscRadius;
+constexpr int SharpDiscReach = 4;
+
+DiscPatch AddDisc(Atlas& atlas, int reach) {
+    constexpr int middle = 2 * DiscPatch::Radius;
+    const float fieldPerTexel = 0.5f / reach;
     Bitmap disc(2 * middle + 1, 2 * middle + 1);
     for (int y = 0; y < disc.Height(); ++y) {
         for (int x = 0; x < disc.Width(); ++x) {
-            const float field = 1 - glm::length(Vec2(x - middle, y - middle)) / middle;
+            const float field = 0.5f + (DiscPatch::Radius - glm::length(Vec2(x - middle, y - middle))) * fieldPerTexel;
             disc.At(x, y) = Pixel::From(Colors::White.WithAlpha(Clamp01(field)));
         }
     }
-    return disc;
+    return {atlas.Add(disc).Center(), fieldPerTexel};
 }
 
 std::optional<Vec4> FourNumbers(std::string_view document, const std::string& attribute) {
@@ -55,7 +60,7 @@ std::optional<Drawing> LoadDrawing(const std::string& name) {
 
 }  // namespace
 
-Pictures::Pictures() : _discCenter(_atlas.Add(PaintDisc()).Center()) {}
+Pictures::Pictures() : _softDisc(AddDisc(_atlas, DiscPatch::Radius)), _sharpDisc(AddDisc(_atlas, SharpDiscReach)) {}
 
 const GlyphPatch& Pictures::OfGlyph(Glyph glyph) {
     const auto [entry, isNew] = _glyphs.try_emplace(uint64_t{glyph.Font} << 32 | glyph.Index);
@@ -76,7 +81,8 @@ Drawing* Pictures::Find(const Sprite& sprite) {
 }
 
 Rect Pictures::TexelsOf(const Sprite& sprite, Drawing& drawing, float pixelWidth) {
-    const float widest = LongestSide * std::min(1.0f, drawing.Size.x / drawing.Size.y);
+    const float longest = std::max(drawing.Size.x, drawing.Size.y);
+    const float widest = drawing.Size.x * std::min(GreatestEnlargement, LongestSide / longest);
     const float step = std::ceil(std::log2(std::max(pixelWidth, ShortestSide)) * SizesPerDoubling);
     const int width = static_cast<int>(std::min(std::exp2(step / SizesPerDoubling), widest));
 

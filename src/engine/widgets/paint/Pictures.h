@@ -21,9 +21,18 @@ struct GlyphPatch {
 /// A sprite's drawing, and the sizes at which it has been painted.
 struct Drawing {
     std::string Document;
-    Vec2 Size{1, 1};
+    Vec2 Size{128, 128};
     std::optional<Insets> Border;
     std::map<int, Rect> TexelsByWidth;
+};
+
+/// The distance field of a disc, which rounded shapes are cut from.
+struct DiscPatch {
+    /// In texels. The field goes on for as far again.
+    static constexpr int Radius = 24;
+
+    Vec2 Center;
+    float FieldPerTexel;
 };
 
 /// Paints sprites and glyphs into the atlas when they are first asked for.
@@ -31,13 +40,13 @@ class Pictures {
 public:
     /// How many texels a glyph's distance field reaches beyond its edge.
     static constexpr int GlyphReach = 11;
-    /// The disc's field falls from 1 at its centre to a half at this many texels, and to 0 at twice as many.
-    static constexpr int DiscRadius = 24;
 
     Pictures();
 
     const Atlas& Store() const { return _atlas; }
-    Vec2 DiscCenter() const { return _discCenter; }
+    /// Its field is gentle enough for any blur, but has too few steps at the edge for large, sharp corners.
+    const DiscPatch& SoftDisc() const { return _softDisc; }
+    const DiscPatch& SharpDisc() const { return _sharpDisc; }
 
     const GlyphPatch& OfGlyph(Glyph glyph);
     /// Null, and logged once, when there is no such drawing.
@@ -47,7 +56,8 @@ public:
 
 private:
     Atlas _atlas;
-    Vec2 _discCenter;
+    DiscPatch _softDisc;
+    DiscPatch _sharpDisc;
     std::unordered_map<uint64_t, GlyphPatch> _glyphs;
     std::unordered_map<std::string, std::optional<Drawing>> _drawings;
 };

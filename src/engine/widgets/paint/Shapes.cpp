@@ -9,6 +9,8 @@ namespace Halvex {
 namespace {
 
 constexpr int StepsPerCorner = 10;
+/// In pixels.
+constexpr float LargeRadius = 12;
 
 /// `inner` and `innerTexels` are the middle of the nine slices.
 void PaintSlices(Painter& painter, const Rect& area, const Rect& inner, const Rect& texels, const Rect& innerTexels,
@@ -68,14 +70,15 @@ void PaintCropped(Painter& painter, const Rect& whole, const Rect& texels, const
 }  // namespace
 
 void PaintRounded(Painter& painter, const Rect& area, float radius, float softness, Brush brush) {
-    const Vec2 center = painter.Stock().DiscCenter();
     radius = std::min({std::max(radius, softness), area.Size().x / 2, area.Size().y / 2});
+    const bool isSharp = softness == 0 && radius * painter.PixelsPerUnit() >= LargeRadius;
+    const auto [center, fieldPerTexel] = isSharp ? painter.Stock().SharpDisc() : painter.Stock().SoftDisc();
     if (radius <= 0) return painter.Quad(area, {center, center}, brush);
 
     // The four quarters of the disc's distance field make the corners, and its middle row and column the sides.
     const float margin = std::min(softness + 1 / painter.PixelsPerUnit(), radius);
-    const Rect texels = Rect::Around(center, Vec2(2 * Pictures::DiscRadius * (1 + margin / radius)));
-    brush.FieldPerTexel = 0.5f / Pictures::DiscRadius;
+    const Rect texels = Rect::Around(center, Vec2(2 * DiscPatch::Radius * (1 + margin / radius)));
+    brush.FieldPerTexel = fieldPerTexel;
     brush.Softness = 0.5f * std::min(softness / radius, 1.0f);
     PaintSlices(painter, area.Inside(-margin), area.Inside(radius), texels, {center, center}, brush);
 }
@@ -85,7 +88,7 @@ Rect WholePicture(Painter& painter, const Sprite& sprite, float pixelWidth, Brus
     if (brush.Sheet) return {Vec2(0, brush.Sheet->Height()), Vec2(brush.Sheet->Width(), 0)};
     Drawing* drawing = sprite ? painter.Stock().Find(sprite) : nullptr;
     return drawing ? painter.Stock().TexelsOf(sprite, *drawing, pixelWidth)
-                   : Rect::Around(painter.Stock().DiscCenter(), {});
+                   : Rect::Around(painter.Stock().SharpDisc().Center, {});
 }
 
 void PaintSprite(Painter& painter, const Sprite& sprite, const Rect& area, ImageFit fit, float radius, Brush brush) {
