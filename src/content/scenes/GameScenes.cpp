@@ -4,14 +4,17 @@
 #include "content/pinatas/PinataStage.h"
 #include "content/run/RunObjects.h"
 #include "content/scenes/PortraitStages.h"
+#include "content/screens/ClanScreens.h"
 #include "content/screens/ComingSoonPages.h"
 #include "content/screens/DailyRewardScreens.h"
 #include "content/screens/EquipmentScreen.h"
 #include "content/screens/HomeScreen.h"
 #include "content/screens/MailScreens.h"
 #include "content/screens/PinataScreens.h"
+#include "content/screens/ProfileScreens.h"
 #include "content/screens/RunOverlays.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/SocialScreens.h"
 #include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/scene/SceneObject.h"
@@ -37,6 +40,9 @@ void RegisterScenes(bool online) {
     scenes.Register(UILoadingController::cGameMenuScene, BuildGameMenuScene);
     scenes.Register(UILoadingController::cStoreScene, BuildStoreScene);
     scenes.Register(UILoadingController::cEventsScene, BuildEventsScene);
+    scenes.Register(UILoadingController::cSocialScene, BuildSocialScreens);
+    scenes.Register(UILoadingController::cProfileScene, BuildProfileScreens);
+    scenes.Register(UILoadingController::cClansPopupScene, BuildClanPopups);
     scenes.Register(UILoadingController::cMessagesScene, BuildMailScreens);
     scenes.Register(SceneNames::Restart,
                     [](SceneObject& scene) { scene.AddChild("Restart").Add<RestartSceneService>(); });

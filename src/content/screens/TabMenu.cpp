@@ -1,6 +1,7 @@
 #include "content/screens/TabMenu.h"
 
 #include "content/kit/Kit.h"
+#include "content/screens/SocialPieces.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Effects.h"
@@ -30,6 +31,9 @@ Piece Tab(MainTabMenuType type, const std::string& icon, const std::string& term
             Glow(Color::Hex(0x9AD4FF), 50).Size(110).At(Align::Bottom, {0, 56}).Bind(fields._highlightImage),
             Icon(icon, IconSize).At(Align::Bottom, {0, 56}).Bind(fields._icon),
             Icon("lock", IconSize).At(Align::Bottom, {0, 56}).Hidden().Bind(fields._lockedIcon),
+            type == MainTabMenuType::Social
+                ? Stack({UnseenBadge(SeenService::SeenType::Social)}).Size(IconSize).At(Align::Bottom, {0, 56})
+                : Piece(),
             Heading(Term(term), 32).Height(42).AlongBottom({8, 10}).Bind(fields._text),
         });
         return Stack({

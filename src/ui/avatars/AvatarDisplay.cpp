@@ -7,11 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "social/profiles/HalvexProfile.h"
-#include "ui/avatars/AvatarService.h"
-#include "ui/avatars/PlayerHue.h"
 #include "social/friends/ClientPlayerFriends.h"
 #include "social/friends/PlayerFriend.h"
+#include "social/profiles/HalvexProfile.h"
+#include "social/profiles/ProfileViewModel.h"
+#include "ui/avatars/AvatarService.h"
+#include "ui/avatars/PlayerHue.h"
+#include "ui/framework/UIService.h"
 
 namespace Halvex {
 
@@ -67,6 +69,8 @@ void AvatarDisplay::OnAvatarUpdated(const std::string& titlePlayerID, const Avat
 }
 
 void AvatarDisplay::OnPressed() {
+    if (!_halvexProfile) return;
+    OpenScreen<ProfileViewModel>(_halvexProfile);
     PlaySound("GenericWhoosh");
 }
 

@@ -6,6 +6,9 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
+#include "social/clans/ClansTabViewModel.h"
+#include "social/friends/FriendsTabViewModel.h"
+#include "social/tabs/SocialViewModel.h"
 #include "ui/equipment/EquipmentViewModel.h"
 #include "ui/framework/GenericPopup.h"
 #include "ui/menu/MainMenuViewModel.h"
@@ -75,6 +78,7 @@ Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
     switch (type) {
         case MainTabMenuType::Store: return _viewStack->GetViewModel<StoreViewModel>();
         case MainTabMenuType::Play: return _viewStack->GetViewModel<MainMenuViewModel>();
+        case MainTabMenuType::Social: return _viewStack->GetViewModel<SocialViewModel>();
         case MainTabMenuType::Equipment: return _viewStack->GetViewModel<EquipmentViewModel>();
         case MainTabMenuType::Events: return _viewStack->GetViewModel<EventsViewModel>();
         case MainTabMenuType::Settings: return _viewStack->GetViewModel<SettingsViewModel>();
@@ -85,6 +89,10 @@ Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
 }
 
 Ref<ViewModel> UIService::GetViewModelFromSocialType(SocialTabs type) const {
+    switch (type) {
+        case SocialTabs::Clans: return _viewStack->GetViewModel<ClansTabViewModel>();
+        case SocialTabs::Friends: return _viewStack->GetViewModel<FriendsTabViewModel>();
+    }
     Log::Error("No type set up for MainTabMenu '{0}'", EnumName(type));
     return nullptr;
 }
