@@ -7,7 +7,7 @@
 namespace Halvex::Layers {
 namespace {
 
-constexpr int LayerCount = Drop + 1;
+constexpr int LayerCount = RivalBounds + 1;
 
 constexpr std::pair<std::string_view, int> Names[] = {
     {"IconRender", IconRender}, {"Character", Character}, {"EquipmentRT", EquipmentRT}, {"Pinata", Pinata}};
@@ -19,11 +19,10 @@ constexpr uint32_t Masks(auto... layers) {
 /// A ragdoll's pose depends on the frame rate, so it meets nothing that it could move.
 constexpr std::pair<int, uint32_t> Meetings[] = {
     {Default, Masks(Default, Ragdoll, Fallen, Crowd, Rival, Loose, Block)},
-    {Crowd, Masks(Rival, Fixed, Loose, Passage, Block, Drop)},
-    {Rival, Masks(Rival, Fixed, Loose, Puck, Block, BlockBounds, Drop)},
+    {Crowd, Masks(Rival, Fixed, Loose, Passage, Block, Drop, CrowdFence)},
+    {Rival, Masks(Rival, Fixed, Loose, Puck, Block, BlockBounds, Drop, RivalBounds)},
     {Loose, Masks(Loose, Fixed, Passage, Puck)},
     {Ragdoll, Masks(Fixed)},
-    {Winner, Masks(Default, Block)},
     {Player, Masks(PlayerLane)},
     {Puck, Masks(Passage)},
     {Block, Masks(BlockBounds)},

@@ -24,8 +24,6 @@ enum : int {
     Rival,
     /// The body that a dead runner leaves behind, which must be in nobody's way.
     Fallen,
-    /// The crowd once it has won, out of harm's way.
-    Winner,
     /// The player's own character, and the lane that is all it ever touches.
     Player,
     PlayerLane,
@@ -39,6 +37,9 @@ enum : int {
     BlockBounds,
     /// What catches a runner that has left the track.
     Drop,
+    /// Round the safe ground at the finish: the crowd cannot leave it, and no rival enters it alive.
+    CrowdFence,
+    RivalBounds,
 };
 
 constexpr uint32_t Mask(int layer) {

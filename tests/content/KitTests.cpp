@@ -1,15 +1,23 @@
 #include "content/kit/Kit.h"
+#include "core/titledata/FeatureLock.h"
 #include "engine/device/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/ScrollSnap.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "support/EngineTest.h"
+#include "ui/settings/SettingsButton.h"
+#include "ui/settings/ToggleButton.h"
 #include "ui/widgets/AnimateOnEnable.h"
 #include "ui/widgets/DropdownButtons.h"
+#include "ui/widgets/PointerTuning.h"
+#include "ui/widgets/ResetScrollPanel.h"
+#include "ui/widgets/TextEffects.h"
 
 namespace Halvex {
 namespace {
@@ -247,6 +255,73 @@ TEST_F(KitTest, AFadeInWithoutACanvasGroupStillScalesIn) {
     RunSeconds(1.1);
     EXPECT_EQ(Named("Pop").Object().LocalScale().x, 1);
     EXPECT_TRUE(Logged.Has("Trying to fade in on object that has no canvas group"));
+}
+
+TEST_F(KitTest, ATextFlashesAndSwellsWithinItsLimitsAndKeepsItsOwnWidth) {
+    Ref<Text> text;
+    Show({Label("Hi").Size(900, 80).With<TextFlash>().With<TextScaleWave>().With<WidthFromText>().Bind(text)});
+    const float narrow = text->Rectangle().Size().x;
+    text->SetText("Hi there, runner");
+
+    RunSeconds(Pi / 2);
+    EXPECT_NEAR(text->Alpha(), 1, 0.01);
+    EXPECT_NEAR(text->Object().LocalScale().x, 1.3, 0.01);
+    RunSeconds(Pi);
+    EXPECT_NEAR(text->Alpha(), 0.3, 0.01);
+    EXPECT_NEAR(text->Object().LocalScale().x, 0.7, 0.01);
+    EXPECT_GT(text->Rectangle().Size().x, 3 * narrow);
+    EXPECT_EQ(text->Rectangle().Size().y, 80);
+}
+
+TEST_F(KitTest, AScrollPanelIsBackAtItsTopEachTimeItAppears) {
+    Ref<ScrollView> scroll;
+    Show({Scroll({Stack().Height(3000)}).Size(500).With<ResetScrollPanel>().Bind(scroll)});
+    scroll->SetNormalizedPosition(0.2f);
+
+    for (const bool shown : {false, true}) scroll->Object().SetActive(shown);
+
+    EXPECT_EQ(scroll->NormalizedPosition(), 1);
+}
+
+TEST_F(KitTest, AToggleChangesItsSpriteAndDimsAndTakesTapsOnlyWhileItIsShown) {
+    Ref<Image> image;
+    Show({Compose<ToggleButton>([&](ToggleButton& toggle) {
+              toggle.Wiring() = {._activeSprite = "icons/star", ._inactiveSprite = "icons/star-empty"};
+              toggle.OnToggled.Subscribe(&Listener, [this](bool on) { Presses.push_back(on ? "on" : "off"); });
+              return Picture().Size(200).With<Button>().OnPress(toggle, &ToggleButton::OnButtonPressed).Bind(image);
+          }).With<IgnoreUiRaycastWhenInactive>()});
+    EXPECT_EQ(image->Alpha(), 0.5f);
+
+    Tap("ToggleButton");
+    EXPECT_EQ(image->Alpha(), 1);
+    EXPECT_EQ(image->GetSprite(), Sprite("icons/star"));
+    Tap("ToggleButton");
+    EXPECT_EQ(image->GetSprite(), Sprite("icons/star-empty"));
+
+    image->Object().SetActive(false);
+    Tap("ToggleButton");
+    EXPECT_THAT(Presses, ElementsAre("on", "off"));
+}
+
+TEST_F(KitTest, ASidePanelSlidesOutAndTurnsBackFromWhereverItIs) {
+    Ref<SettingsButton> panel;
+    Show({Compose<SettingsButton>([](SettingsButton& button) {
+              auto& fields = button.Wiring();
+              fields = {._closedX = 20, ._featuresConfig = MakeAsset(LocalFeatureLocksConfig{})};
+              return Stack(
+                  {Stack({Stack().Named("Privacy").Bind(fields._gdprButton)}).Size(300).Bind(fields._buttonsHolder)});
+          }).Bind(panel)});
+    const auto slideFor = [&](double seconds) {
+        panel->OnSettingsPressed();
+        RunSeconds(seconds);
+        return Named("SettingsButton").AnchoredPosition().x;
+    };
+
+    EXPECT_FALSE(Scene().FindChild("Privacy")->IsActive());
+    EXPECT_EQ(slideFor(0.4), 345);
+    const float halfway = slideFor(0.1);
+    EXPECT_THAT(slideFor(0.02), testing::AllOf(testing::Gt(halfway), testing::Lt(300)));
+    EXPECT_EQ(slideFor(0.4), 20);
 }
 
 }  // namespace

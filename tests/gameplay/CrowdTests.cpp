@@ -9,6 +9,7 @@
 #include "gameplay/crowd/GridCreator.h"
 #include "gameplay/crowd/PlayerController.h"
 #include "gameplay/input/XYInputHandler.h"
+#include "gameplay/props/Pusher.h"
 
 namespace Halvex {
 namespace {
@@ -33,6 +34,33 @@ TEST_F(CrowdTest, TheFormationIsRowsOfThreeWithItsTailInTheMiddle) {
     }
 }
 
+TEST_F(CrowdTest, TheSlotsLineUpAtABlockAndFallBackInARowAFrame) {
+    LaunchLevel(R"({"is": "block", "at": [0, 15]})", 4);
+    GridCreator& grid = *Run().GridCreator();
+    Pusher& block = *All<Pusher>().front();
+    const Vec3 inLine = Lerp(block.PointA().Position(), block.PointB().Position(), 0.75f) + Vec3(0, 0, 2);
+    const SceneObject& last = *grid.GridTransforms()[3];
+
+    Run().SetCurrentPusher(block);
+    grid.StartRoutine(grid.CalculateMovingFormation());
+    RunFrames();
+    EXPECT_LT(glm::distance(last.Position(), inLine), 1e-4);
+
+    RunFrames(2);
+    EXPECT_EQ(last.LocalPosition().x, 0);
+    EXPECT_LT(last.LocalPosition().z, grid.GridTransforms()[0]->LocalPosition().z);
+}
+
+TEST_F(CrowdTest, TheNearestCharacterIsTheFirstOfThoseAlive) {
+    LaunchLevel("", 3);
+    const AIManager& pool = *Service<AIManager>::Get();
+    for (Character* nearest : {&Runner(0), &Runner(2), &Service<PlayerController>::Get()->Character()}) {
+        EXPECT_EQ(pool.NearestCharacter(Runner(1)), nearest);
+        nearest->Kill();
+    }
+    EXPECT_FALSE(pool.NearestCharacter(Runner(1)));
+}
+
 TEST_F(CrowdTest, TheJoystickDragsItsBaseAlongAndLetsGoAtOnce) {
     LaunchLevel("");
     Run().BeginGame();
@@ -51,7 +79,8 @@ TEST_F(CrowdTest, TheJoystickDragsItsBaseAlongAndLetsGoAtOnce) {
 }
 
 TEST_F(CrowdTest, RecruitsWearTheCrowdsColourAndJoinWhenItsTailPasses) {
-    LaunchLevel(R"({"is": "gate", "at": [0, 10], "color": "#4CD964"}, {"is": "recruits", "at": [5, 30], "count": 1})", 30);
+    LaunchLevel(R"({"is": "gate", "at": [0, 10], "color": "#4CD964"}, {"is": "recruits", "at": [5, 30], "count": 1})",
+                30);
     Run().BeginGame();
 
     RunTo(33);
@@ -96,13 +125,32 @@ TEST_F(CrowdTest, EachEnemyTakesExactlyOneRunnerWithIt) {
     EXPECT_EQ(State().Crowd, 12 - fallenEnemies);
 }
 
-TEST_F(CrowdTest, AnEnemyAtItsHeelsCannotUndoAWin) {
-    LaunchLevel(R"({"is": "enemies", "at": [0, 5]})", 1, 30);
-    Runner(1).Object().SetPosition({0, 0, -4});
+TEST_F(CrowdTest, AfterAWinAnEnemyStillStrikesTheTailButFallsBeforeItReachesTheFront) {
+    LaunchLevel(R"({"is": "enemies", "at": [0, 5], "count": 2})", 60, 30);
+    for (const int enemy : {60, 61}) Runner(enemy).Object().SetPosition({0, 0, -30});
     Run().BeginGame();
     RunToTheEnd();
-    RunSeconds(2);
+
+    Runner(60).Object().SetPosition({0, 0, 16});
+    Runner(61).Object().SetPosition({6, 0, 23});
+    RunSeconds(3);
+
+    EXPECT_FALSE(Runner(60).Alive() || Runner(61).Alive());
+    EXPECT_EQ(State().Crowd, 59);
     EXPECT_TRUE(State().Won);
+}
+
+TEST_F(CrowdTest, WinnersStayOnTheTrackWhenTheirSlotsLieBeyondItsSideOrItsEnd) {
+    LaunchLevel(R"({"is": "block", "at": [0, 15], "pushers": 0})", 3, 30);
+    for (const Vec3& anchor : {Vec3(-9, 0, 30), Vec3(9, 0, 30), Vec3(0, 0, 45)}) {
+        Run().BeginGame();
+        RunToTheEnd();
+        Run().GridCreator()->Object().SetPosition(anchor);
+        RunSeconds(2);
+        EXPECT_TRUE(State().Won) << anchor.x;
+        EXPECT_EQ(Run().GridCreator()->Object().Forward(), Axis::Forward) << "an anchor at rest";
+        Run().RestartGame();
+    }
 }
 
 TEST_F(CrowdTest, ARunnerThatFindsNoSlotKeepsWaitingUntilOneIsFree) {

@@ -1,11 +1,18 @@
+#include "core/startup/SceneNames.h"
+#include "engine/device/Window.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/RunTest.h"
+#include "gameplay/cameras/MainCameraController.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/levels/Markers.h"
 #include "gameplay/levels/ObjectPlacer.h"
 #include "gameplay/props/Cannon.h"
 #include "gameplay/props/Collectable.h"
 #include "gameplay/props/Obstacle.h"
+#include "gameplay/props/Ornaments.h"
 #include "gameplay/props/Pusher.h"
 #include "gameplay/puck/Puck.h"
 #include "gameplay/vehicles/Vehicle.h"
@@ -44,7 +51,8 @@ TEST_P(HazardTest, CostsRunnersOrTheLevel) {
     EXPECT_LT(State().Crowd, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, HazardTest, testing::ValuesIn(Hazards), [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Each, HazardTest, testing::ValuesIn(Hazards),
+                         [](const auto& test) { return test.param.Name; });
 
 TEST_F(PieceTest, ABumperKeepsTheCrowdOnTheTrackWhereAnOpenEdgeDoesNot) {
     LaunchLevel(R"({"is": "bumper", "at": [6.5, 20], "size": [1, 40]})");
@@ -60,7 +68,8 @@ TEST_F(PieceTest, ABumperKeepsTheCrowdOnTheTrackWhereAnOpenEdgeDoesNot) {
 }
 
 TEST_F(PieceTest, AGateCopiesAKickedBallAndAResetLeavesOnlyTheFirstInItsPlace) {
-    LaunchLevel(R"({"is": "ball", "at": [0, 12]}, {"is": "gate", "at": [0, 20], "width": 13, "times": 3, "upTo": 1})", 6);
+    LaunchLevel(R"({"is": "ball", "at": [0, 12]}, {"is": "gate", "at": [0, 20], "width": 13, "times": 3, "upTo": 1})",
+                6);
     const Obstacle& ball = *All<Obstacle>().front();
     const Vec3 start = ball.Object().Position();
     const Color color = ball.MeshRenderer().Tint;
@@ -194,6 +203,38 @@ TEST_F(PieceTest, ACarBlowsUpTenSecondsAfterTheKnockThatExceedsItsHealth) {
     EXPECT_TRUE(damage.Exploded() && !car.Drivable());
     Run().RestartGame();
     EXPECT_TRUE(!damage.Exploded() && car.Drivable());
+}
+
+TEST_F(PieceTest, OnlyADragThatBeginsOnAnObjectTurnsIt) {
+    LaunchLevel("");
+    RunSeconds(2);
+    SceneObject& object = LevelObject().AddChild("Exhibit");
+    object.SetPosition(Run().CameraController()->Camera().ViewportToWorld({0.5f, 0.5f, 5}));
+    object.Add<Collider>(Shape::Sphere(0.5f));
+    object.Add<Rotate3DObject>();
+    RunFrames(2);
+    const Vec2 center = Vec2(Window::Get().PixelSize()) / 2.0f;
+
+    for (const auto& [start, degrees] : {std::pair(center - Vec2(0, 200), 0.0f), {center, -1.5f}}) {
+        Press(start);
+        RunFrames();
+        Move(start + Vec2(20, 0));
+        RunFrames();
+        Release();
+        RunFrames();
+        EXPECT_NEAR(SignedAngle(Axis::Forward, object.Forward(), Axis::Up), degrees, 0.01);
+    }
+}
+
+TEST_F(PieceTest, ALevelsTimerWaitsForTheGameAndThenHides) {
+    RunFrames();
+    SceneObject& timer = Scenes::Get().Find(SceneNames::Loading)->AddChild("Timer");
+    timer.Add<LevelTimer>();
+    RunFrames();
+    EXPECT_TRUE(timer.IsActive());
+
+    Launch();
+    EXPECT_FALSE(timer.IsActive());
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class RunStateTest : public RunTest {
 protected:
     static LevelController& Levels() { return *Service<LevelController>::Get(); }
     static int LevelsInFirstMap() { return static_cast<int>(MapPlans().front().Levels.size()); }
-    void AwaitRestart() { ASSERT_TRUE(RunUntil([] { return !Run().IsRestarting(); })); }
+    void AwaitRestart() {
+        ASSERT_TRUE(RunUntil([] { return !Run().IsRestarting(); }));
+    }
 };
 
 TEST_F(RunStateTest, AWinCountsOnceAndStillTurnsIntoAFailIfTheCrowdEmpties) {
@@ -106,21 +108,38 @@ TEST_F(RunStateTest, RestartsThatOverlapEndOnTheLastOnesLevelWithOneCrowd) {
 }
 
 TEST_F(RunStateTest, AStoredLevelBelowOneLeadsToTheFirstLevelAfterARestart) {
-    UseLevel("");
-    SetPreference("level", 0);
-    Launch();
-    EXPECT_TRUE(Logged.Has("is incorrect!"));
+    for (const int level : {0, std::numeric_limits<int>::min()}) {
+        SetPreference("level", level);
+        LaunchLevel("");
+        Run().BeginGame();
+        RunSeconds(1);
+        EXPECT_TRUE(State().Failed);
 
-    Run().BeginGame();
-    RunSeconds(1);
-    EXPECT_TRUE(State().Failed);
-    Run().RestartGame();
+        Run().RestartGame();
+        EXPECT_EQ(State().Crowd, 3);
+        Quit();
+    }
+    EXPECT_TRUE(Logged.Has("is incorrect!"));
+}
+
+TEST_F(RunStateTest, TheZeroKeyIsHarmlessInEveryFrameOfStartUpAndOfAChangeOfMap) {
+    UseLevel("");
+    while (TheGame().IsLoading()) PressKey("0");
+
+    Run().SetLevelAndRestart(LevelsInFirstMap() + 1);
+    while (!Levels().IsLoading()) PressKey("0");
+    while (Levels().IsLoading()) PressKey("0");
+    AwaitRestart();
+
+    EXPECT_EQ(Levels().ActiveMap()->MapConfig()->Name, MapPlans()[1].Name);
     EXPECT_EQ(State().Crowd, 3);
+    EXPECT_THAT(Logged.Errors(), IsEmpty());
 }
 
 TEST_F(RunStateTest, AMapWithoutLevelsOrWithAFaultyOneIsReportedAndCanBeLeft) {
     TheGame();
-    Scenes::Get().Register(MapPlans()[0].SceneName(), [](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, {}); });
+    Scenes::Get().Register(MapPlans()[0].SceneName(),
+                           [](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, {}); });
     Scenes::Get().Register(MapPlans()[1].SceneName(), [](SceneObject& scene) {
         BuildMapScene(scene, World::Lagoon, std::vector<std::optional<LevelPlan>>(1));
     });

@@ -2,6 +2,7 @@
 #include "core/config/ConfigFinder.h"
 #include "core/startup/SceneNames.h"
 #include "economy/catalog/EconomyConfig.h"
+#include "economy/inventory/ClientInventory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +12,12 @@
 #include "gameplay/crowd/PlayerController.h"
 #include "gameplay/outfits/CharacterOutfit.h"
 #include "gameplay/outfits/Outfit.h"
+#include "online/player/ClientPlayerInfo.h"
 #include "support/GameTest.h"
 #include "ui/avatars/AvatarDisplay.h"
+#include "ui/equipment/CharacterSelectButton.h"
+#include "ui/equipment/CharacterSelectUI.h"
+#include "ui/equipment/EquipmentViewModel.h"
 #include "ui/framework/UIService.h"
 
 namespace Halvex {
@@ -83,6 +88,29 @@ TEST_F(EquipmentJourney, EveryCharacterHasACardAndALockedOneOnlyRattles) {
         EXPECT_TRUE(CanTap(id)) << id;
         EXPECT_TRUE(character->Prefab.Instantiate(Stage()).Get<Outfit>()) << id;
     }
+}
+
+TEST_F(EquipmentJourney, TheGridHighlightsOneCardAndBearsTooFewOrTooManyOfThem) {
+    Launch();
+    auto& screen = FindScreen<EquipmentViewModel>()->Wiring();
+    CharacterSelectUI& grid = *screen._selectUI;
+    auto& cards = grid.Wiring()._buttons;
+    Tap("EquipmentTab");
+
+    LocalPlayer().ClientInventory().CharactersInventory().Equip("character-cat");
+    grid.Refresh();
+    for (const auto& card : cards) {
+        const auto& look = card->Wiring();
+        EXPECT_EQ(look._bgImage->Tint() == look._selectedColor, card->CharacterConfig()->ItemId == "character-cat");
+    }
+
+    cards.push_back(cards.front());
+    grid.Init(*screen._characterDisplay);
+    EXPECT_FALSE(cards.back()->Object().IsActive());
+
+    cards.resize(ConfigFinder::Instance()->EconomyConfig()->CatalogCharacters.size() - 2);
+    grid.Init(*screen._characterDisplay);
+    EXPECT_EQ(Logged.Count("NEEDS FIX! Not enough buttons"), 2);
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
+#include "core/config/Asset.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "gameplay/RunTest.h"
+#include "gameplay/ai/AIController.h"
+#include "gameplay/ai/AIManager.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/crowd/PlayerController.h"
+#include "gameplay/levels/Markers.h"
+#include "gameplay/presentation/IncentiveTextManager.h"
+#include "ui/framework/UIService.h"
 #include "ui/run/CharacterDetails.h"
 #include "ui/run/CounterText.h"
 
@@ -56,6 +64,75 @@ TEST_F(RunScreenTest, TheHudFollowsARunToItsStars) {
     Tap("Continue");
     ExpectHomeAlone();
     EXPECT_TRUE(Shows("Level 3"));
+}
+
+TEST_F(RunScreenTest, AStartOnTheFinishLineReadsAsAFullBar) {
+    LaunchLevel("");
+    All<FinishLine>().front()->Object().SetPosition(All<PlayerStart>().front()->Object().Position() + Vec3(0, 0, 50));
+    All<PlayerStart>().front()->Object().SetPosition(All<FinishLine>().front()->Object().Position());
+
+    Tap("Play");
+    RunSeconds(1);
+
+    EXPECT_THAT(Texts("InGameViewModel"), Contains("100%"));
+}
+
+TEST_F(RunScreenTest, ARivalsNameTagHasAFlagAndFadesWithDistanceAndTheCrowdsNeverShow) {
+    LaunchLevel(R"({"is": "enemies", "at": [-3, 4]}, {"is": "enemies", "at": [0, 60]})", 1);
+    const auto opacityOf = [](size_t runner) {
+        const CanvasGroup* tag = Runner(runner).Object().GetInChildren<CanvasGroup>();
+        return tag ? tag->Alpha() : 0;
+    };
+    const auto hasFlag = [] { return Runner(0).Object().GetInChildren<Image>() != nullptr; };
+    EXPECT_EQ(opacityOf(0), 0);
+    EXPECT_NEAR(opacityOf(1), 0.5, 0.1);
+    EXPECT_EQ(opacityOf(2), 0);
+
+    Run().BeginGame();
+    Run().LevelComplete();
+    RunFrames(2);
+    EXPECT_EQ(opacityOf(0), 0);
+    EXPECT_FALSE(hasFlag());
+
+    Service<AIManager>::Get()->GetOrCreateAIController(0).Init(*All<AIStart>()[1]);
+    RunFrames();
+    EXPECT_GT(opacityOf(0), 0);
+    EXPECT_TRUE(hasFlag());
+}
+
+TEST_F(RunScreenTest, EachKindOfPraiseCutsTheLastShortBouncesToItsSizeAndFades) {
+    LaunchLevel("");
+    IncentiveTextManager& praise = *Service<UIService>::Get()->IncentiveTextManager();
+    praise.Wiring()._incentiveTexts = MakeAsset(IncentiveTexts{{"mild"}, {"warm"}, {"wild"}});
+    const auto inView = [&praise] {
+        std::vector<CanvasGroup*> widgets = praise.Object().GetAllInChildren<CanvasGroup>();
+        std::erase_if(widgets, [](const CanvasGroup* widget) { return widget->Alpha() == 0; });
+        return widgets;
+    };
+    const std::tuple<std::function<void()>, std::vector<std::string>, float> cases[] = {
+        {[&] { praise.ShowIncentive(); }, {"MILD!"}, 1},
+        {[&] { praise.ShowTextIncentive("Gem"); }, {"MILD!", "Gem"}, 1},
+        {[&] { praise.ShowTextIncentiveCombo(0); }, {"x0", "MILD!"}, 1},
+        {[&] { praise.ShowTextIncentiveCombo(3); }, {"x3", "WARM!"}, 1.35f},
+        {[&] { praise.ShowTextIncentiveCombo(10); }, {"x10", "WILD!"}, 1.6f},
+        {[&] { praise.ShowFeverIncentiveCombo("Hot"); }, {"MILD!", "Hot"}, 1},
+        {[&] { praise.ShowFeverIncentiveCombo(10); }, {"x10", "FEVER!"}, 1.4f},
+        {[&] { praise.ShowComboIncentive(2); }, {"x2", "Combo!!!"}, 1.5f},
+        {[&] { praise.ShowKillIncentive(5); }, {"x 5", "WILD!"}, 1},
+    };
+    for (const auto& [show, lines, scale] : cases) {
+        show();
+        RunSeconds(0.9);
+
+        ASSERT_EQ(inView().size(), 1u);
+        SceneObject& widget = inView().front()->Object();
+        std::vector<std::string> shown;
+        for (const Text* line : widget.GetAllInChildren<Text>()) shown.push_back(line->Value());
+        EXPECT_EQ(shown, lines);
+        EXPECT_FLOAT_EQ(widget.LocalScale().x, scale) << lines.front();
+    }
+    RunSeconds(0.6);
+    EXPECT_TRUE(inView().empty());
 }
 
 TEST_F(RunScreenTest, ARestartAtAnyMomentEndsOnTheHomeScreenAlone) {

@@ -1,10 +1,12 @@
 #include "core/titledata/TitleDataService.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/ScrollSnap.h"
 #include "gameplay/run/GameController.h"
 #include "support/GameTest.h"
 #include "ui/debug/DisplayDebugger.h"
 #include "ui/framework/UIService.h"
+#include "ui/menu/MainMenuTabButton.h"
 #include "ui/menu/MainTabMenu.h"
 
 namespace Halvex {
@@ -81,6 +83,33 @@ TEST_F(TabMenuTest, TapsAndSwipesTurnThePagesAndARestartComesBackToPlay) {
     RunSeconds(1);
     EXPECT_TRUE(CanTap("Play"));
     EXPECT_TRUE(Service<UIService>::Get()->MainTabMenu()->OnDefaultTab());
+}
+
+TEST_F(TabMenuTest, WithoutATabTheSettingsOpenOverTheHomeScreenAndHaveAWayBack) {
+    LaunchWith({.Play = Tab(Live, 0), .Settings = {Live, 0, false, 0}});
+
+    Tap("Settings", "MainMenuViewModel");
+    RunSeconds(0.5);
+    EXPECT_TRUE(CanTap("Sound"));
+    EXPECT_FALSE(CanTap("Play") || CanTap("PlayTab"));
+
+    Tap("Back", "SettingsViewModel");
+    EXPECT_TRUE(CanTap("Play"));
+}
+
+TEST_F(TabMenuTest, ALockedTabsIconComesToRestInItsPlaceHoweverOftenItIsTapped) {
+    LaunchWith({.Play = Tab(Live, 0), .Store = Tab(ComingSoon, 1)});
+    auto& tab = *Service<UIService>::Get()->Object().FindChild("StoreTab")->Get<MainMenuTabButton>();
+    const AnchoredRect& icon = *tab.Wiring()._icon;
+    const Vec2 place = icon.AnchoredPosition();
+
+    for (int taps = 0; taps < 3; ++taps) {
+        Tap("StoreTab");
+        RunFrames(2);
+    }
+    EXPECT_NE(icon.AnchoredPosition(), place);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(icon.AnchoredPosition(), place), 0.01f);
 }
 
 TEST_F(TabMenuTest, WithoutALivePlayTabTheFirstLiveOneOpens) {

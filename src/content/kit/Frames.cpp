@@ -57,7 +57,7 @@ Piece TabPage(Piece title, Pieces body, Color color) {
 
 void AddScreens(SceneObject& scene, Pieces screens) {
     // It only carries the screens to the view stack, so it is never laid out or drawn.
-    Stack(std::move(screens)).Named("Canvas").WithDisabled<Canvas>().AddTo(scene);
+    Stack(std::move(screens)).Named("Canvas").WithDisabled<Canvas>().With<ViewModelLocator>().AddTo(scene);
 }
 
 Piece InWorld(Piece piece, float scale, bool onTop) {

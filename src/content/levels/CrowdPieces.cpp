@@ -74,7 +74,8 @@ struct GatePiece : LevelPiece {
                               ._multiplicationAmount = Amount(),
                               ._forceBoostAmount = Boost,
                               ._objectTimeBetweenSpawns = 0.04f});
-        if (Amount() == 0) object.SetTag(Tags::ColorGate);
+        if (Amount() == 0) return object.SetTag(Tags::ColorGate);
+        object.Add<MultiplyGate>();
 
         // The first runner through an adding gate empties its pool.
         const int pool = Plus > 0 ? Plus : Amount() * UpTo;

@@ -24,14 +24,19 @@ constexpr float DropDepth = 2.5f;
 /// Wider than the formation can stray in the longest level.
 constexpr float Everywhere = 2000;
 constexpr float RailInset = 0.6f;
+/// A crowd that wins by pushing a block has not reached the line itself.
+constexpr float SafeGroundBeforeFinish = 5;
 
-void AddSlab(SceneObject& object, const TrackArea& area, float top) {
+Shape Slab(const TrackArea& area, float top) {
     const Vec3 size{area.Right - area.Left, FloorThickness, area.Far - area.Near};
-    object.Add<Collider>(Shape::Box(size, Vec3(area.Left, top - FloorThickness, area.Near) + size / 2.0f));
+    return Shape::Box(size, Vec3(area.Left, top - FloorThickness, area.Near) + size / 2.0f);
 }
 
-void AddFloor(SceneObject& level, const LevelPlan& plan, World world) {
-    const std::vector<TrackArea> floor = FloorOf(plan);
+void AddSlab(SceneObject& object, const TrackArea& area, float top) {
+    object.Add<Collider>(Slab(area, top));
+}
+
+void AddFloor(SceneObject& level, const std::vector<TrackArea>& floor, World world) {
     SceneObject& track = level.AddChild("Track");
     AddTrackLook(track, world, floor);
     for (const TrackArea& area : floor) AddSlab(track, area, 0);
@@ -40,6 +45,21 @@ void AddFloor(SceneObject& level, const LevelPlan& plan, World world) {
     drop.SetLayer(Layers::Drop);
     drop.SetTag(Tags::Obstacle);
     AddSlab(drop, {-Everywhere, Everywhere, -Everywhere, Everywhere}, -DropDepth);
+}
+
+/// The run goes on after a win, and a crowd that died then would still lose it.
+void AddSafeGround(SceneObject& level, const TrackArea& ground) {
+    constexpr float Top = FloorThickness - 1;
+    SceneObject& fence = level.AddChild("CrowdFence");
+    fence.SetLayer(Layers::CrowdFence);
+    AddSlab(fence, {-Everywhere, ground.Left, ground.Near, Everywhere}, Top);
+    AddSlab(fence, {ground.Right, Everywhere, ground.Near, Everywhere}, Top);
+    AddSlab(fence, {-Everywhere, Everywhere, ground.Far, Everywhere}, Top);
+
+    SceneObject& bounds = level.AddChild("RivalBounds");
+    bounds.SetLayer(Layers::RivalBounds);
+    bounds.SetTag(Tags::PusherBounds);
+    bounds.Add<Trigger>(Slab(ground, Top));
 }
 
 /// The player's own character rides above everything, on a floor that only it can feel.
@@ -90,7 +110,10 @@ void AddFinish(SceneObject& level, const LevelPlan& plan) {
 }  // namespace
 
 void BuildLevel(SceneObject& level, const LevelPlan& plan, World world) {
-    AddFloor(level, plan, world);
+    const std::vector<TrackArea> floor = FloorOf(plan);
+    const float end = std::ranges::max(floor, {}, &TrackArea::Far).Far;
+    AddFloor(level, floor, world);
+    AddSafeGround(level, {-plan.Width / 2, plan.Width / 2, plan.Length - SafeGroundBeforeFinish, end});
     AddPlayerLane(level, plan);
     AddStartingCrowd(level, plan.Crowd);
     AddFinish(level, plan);

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "gameplay/Layers.h"
+#include "gameplay/ai/AIController.h"
 #include "gameplay/ai/AIManager.h"
 #include "gameplay/cameras/MainCameraController.h"
 #include "gameplay/characters/Character.h"
@@ -25,6 +26,7 @@
 #include "gameplay/props/Resetter.h"
 #include "gameplay/run/GameController.h"
 #include "gameplay/run/RunCues.h"
+#include "ui/run/CharacterDetails.h"
 
 namespace Halvex {
 namespace {
@@ -78,11 +80,10 @@ Camera& AddGuiCamera(SceneObject& scene) {
     return camera;
 }
 
-/// An enemy at the crowd's heels or a crate still sliding must not turn a win into a fail.
-void EndHostilities() {
-    for (const Ref<Character>& runner : Service<AIManager>::Get()->AllCharacters()) {
-        if (runner->Alive() && !runner->IsPlayer() && runner->Object().IsActive()) runner->Kill();
-        if (runner->Object().Layer() == Layers::Crowd) runner->Object().SetLayer(Layers::Winner);
+/// The names of a whole crowd would lie in one unreadable heap. They are back with each runner's next role.
+void FadeOutPooledNameTags() {
+    for (const Ref<AIController>& runner : Service<AIManager>::Get()->AIControllers()) {
+        runner->Object().GetInChildren<CharacterDetails>(Among::All)->SetAlpha(0);
     }
 }
 
@@ -104,7 +105,7 @@ void AddRunObjects(SceneObject& scene) {
     services.Add<LevelController>();
     services.Add<GraphicsController>();
     services.Add<VibrationController>();
-    services.Add<RunCues>({._onWin = {&services, EndHostilities}});
+    services.Add<RunCues>({._onWin = {&services, FadeOutPooledNameTags}});
     services.Add<AIManager>({._aiContainer = scene.AddChild("AIContainer")});
 
     SceneObject& controls = scene.AddChild("PlayerController");

@@ -35,6 +35,9 @@ public:
     /// From -1 to 1.
     float Side() const { return _side; }
     float SideSensitivity() const { return _sideSensitivity; }
+    // Neither can be changed from outside.
+    void SetSide(float /*side*/) {}
+    void SetSideSensitivity(float /*sensitivity*/) {}
 
 private:
     void OnUpdate() override;

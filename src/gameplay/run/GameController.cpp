@@ -1,8 +1,10 @@
 #include "gameplay/run/GameController.h"
 
 #include "core/Service.h"
+#include "core/analytics/AnalyticsService.h"
 #include "core/config/ConfigFinder.h"
 #include "core/settings/DataStore.h"
+#include "core/startup/LoadingController.h"
 #include "engine/Chance.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -20,8 +22,9 @@
 #include "gameplay/levels/Map.h"
 #include "gameplay/presentation/VibrationController.h"
 #include "gameplay/props/Pusher.h"
-#include "gameplay/run/RunReports.h"
 #include "gameplay/run/RunScreens.h"
+#include "hosted/analytics/AnalyticsClients.h"
+#include "online/Hosted.h"
 #include "online/connectivity/NetworkService.h"
 #include "ui/debug/LogWindow.h"
 
@@ -67,7 +70,8 @@ void GameController::BeginGame() {
     RunScreens::ShowRun();
     _isGameInProgress = true;
     _isLevelFailed = _isLevelWon = _isLevelComplete = false;
-    RunReports::Begun(_levelAttempts);
+    Service<AnalyticsService>::Get()->TrackLevelBegin();
+    Hosted().Publisher().GameStarted(std::to_string(_levelAttempts));
     LevelTheField();
     OnGameBegin.Raise();
 }
@@ -75,7 +79,7 @@ void GameController::BeginGame() {
 void GameController::LevelComplete() {
     if (!IsAdvancing()) return;
     _isLevelWon = _isLevelComplete = true;
-    RunReports::Completed();
+    Service<AnalyticsService>::Get()->TrackLevelComplete();
     Service<VibrationController>::Get()->LargeVibration();
     TurnPlayerToCamera();
     RunScreens::ShowWin();
@@ -84,12 +88,12 @@ void GameController::LevelComplete() {
 void GameController::FailedLevel() {
     if (!_isGameInProgress) return;
     _isLevelFailed = true;
-    RunReports::Failed();
+    Service<AnalyticsService>::Get()->TrackLevelFailed();
     _isGameInProgress = _isLevelWon = false;
     if (_totalFails < std::numeric_limits<int>::max()) ++_totalFails;
     _failedScreenDelay = StartRoutine(FailedLevelRoutine());
     CameraShake::ShakeAll();
-    RunReports::Finished(_levelAttempts);
+    Hosted().Publisher().GameFinished(_levelAttempts);
 }
 
 void GameController::RestartGame() {
@@ -103,7 +107,9 @@ void GameController::RestartGame() {
 void GameController::ContinueNextLevel() {
     const Ref<LevelController> levels = Service<LevelController>::Get();
     const Ref<Map> map = levels->ActiveMap();
-    if (map && levels->MapLevelIndex() == map->LevelsInMap() - 1) RunReports::ZoneCompleted(*map->MapConfig());
+    if (map && levels->MapLevelIndex() == map->LevelsInMap() - 1) {
+        Service<AnalyticsService>::Get()->TrackZoneComplete(*map->MapConfig());
+    }
 
     if (_level < std::numeric_limits<int>::max()) SetLevel(_level + 1);
     ShowLevelInLogWindow();
@@ -176,7 +182,7 @@ void GameController::OnCreate() {
 
 void GameController::OnUpdate() {
     Physics::Get().SetGravity(-Axis::Up * ConfigFinder::Instance()->GameConfig()->Gravity);
-    if (Input::Get().KeyPressed(Key::Zero) && !Service<LevelController>::Get()->IsLoading()) RestartGame();
+    if (Input::Get().KeyPressed(Key::Zero) && Service<LoadingController>::Get()->HasFinished()) RestartGame();
     if (_isGameInProgress && _activeCrowd.empty()) FailedLevel();
 }
 
@@ -209,7 +215,7 @@ void GameController::TurnPlayerToCamera() const {
 }
 
 void GameController::ShowLevelInLogWindow() const {
-    if (const auto window = Service<LogWindow>::Get()) window->Write("Level", std::to_string(_level), "Player");
+    Service<LogWindow>::Get()->Write("Level", std::to_string(_level), "Player");
 }
 
 }  // namespace Halvex

@@ -69,7 +69,9 @@ public:
     /// Lines the formation up between the pusher's two points.
     void SetCurrentPusher(Pusher& pusher);
 
+    /// Always the first: the zone that is shown comes from `LevelController`.
     int Zone() const { return 1; }
+    void SetZone(int /*zone*/) {}
     /// From 1, and counting on past the last level.
     int Level() const { return _level; }
     int Collectables() const { return _collectables; }

@@ -13,15 +13,15 @@ void ShowHome() {
     CloseScreen<LevelCompleteViewModel>();
     CloseScreen<FailedViewModel>();
     const UIService& ui = *Service<UIService>::Get();
-    ui.MainTabMenu()->Show();
     ui.CurrencyDisplay()->Show();
+    ui.MainTabMenu()->Show();
 }
 
 void ShowRun() {
     const UIService& ui = *Service<UIService>::Get();
     ui.CurrencyDisplay()->Hide();
-    ui.MainTabMenu()->Hide();
     OpenScreen<InGameViewModel>();
+    ui.MainTabMenu()->Hide();
 }
 
 void ShowWin() {

@@ -82,7 +82,6 @@ Ref<ViewModel> UIService::GetViewModelFromType(MainTabMenuType type) const {
         case MainTabMenuType::Equipment: return _viewStack->GetViewModel<EquipmentViewModel>();
         case MainTabMenuType::Events: return _viewStack->GetViewModel<EventsViewModel>();
         case MainTabMenuType::Settings: return _viewStack->GetViewModel<SettingsViewModel>();
-        default: break;
     }
     Log::Error("No type set up for MainTabMenu '{0}'", EnumName(type));
     return nullptr;

@@ -38,7 +38,7 @@ Routine MainTabMenu::InitWhenLoadedRoutine() {
 
 void MainTabMenu::Init() {
     if (_initiated) return;
-    if (const auto game = Service<GameController>::Get()) game->OnResetGame.Subscribe(this, &MainTabMenu::OnReset);
+    Service<GameController>::Get()->OnResetGame.Subscribe(this, &MainTabMenu::OnReset);
 
     for (const auto& button : _allTabButtons) InitTab(*button);
     SortByOrder(_visableButtons);

@@ -33,9 +33,7 @@ void CharacterDetails::Init(Character& character, const std::string& name) {
 
 void CharacterDetails::OnLateUpdate() {
     if (!_initiated) return;
-    const Character& player = Service<PlayerController>::Get()->Character();
-    // The names of a whole crowd would lie in one unreadable heap.
-    const bool shows = !_character->IsPlayer() || (_character == &player && player.LevelComplete());
+    const bool shows = !_character->IsPlayer() || _character->LevelComplete();
     _holder->SetActive(shows);
     if (!shows) return;
 
@@ -46,6 +44,7 @@ void CharacterDetails::OnLateUpdate() {
     Object().SetLocalPosition(parent.InverseTransformPoint(place));
     Object().SetLocalRotation(glm::inverse(parent.Rotation) * facing);
 
+    const Character& player = Service<PlayerController>::Get()->Character();
     const float distance = glm::distance(player.Object().Position(), place);
     const float fadeEnd = ConfigFinder::Instance()->PlayerConfig()->DetailsFadeEnd;
     _canvasGroup->SetAlpha(std::min(_fadeAlpha, distance < fadeEnd ? 1 - distance / fadeEnd : 0));

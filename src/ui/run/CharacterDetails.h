@@ -20,8 +20,8 @@ struct CharacterDetailsFields {
     Ref<CanvasGroup> _canvasGroup;
 };
 
-/// The name tag above a runner, which fades with the distance from the player's character. On the player's side only
-/// that character shows it, once past the finish.
+/// The name tag above a runner, which fades with the distance from the player's character. On the player's side it
+/// shows only once the level is won.
 class CharacterDetails : public Wired<CharacterDetailsFields> {
 public:
     void Init(Character& character, const std::string& name);

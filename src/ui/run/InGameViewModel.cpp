@@ -20,8 +20,7 @@ void InGameViewModel::OnShow() {
 }
 
 void InGameViewModel::OnUpdate() {
-    const Ref<GameController> game = Service<GameController>::Get();
-    if (!game || !game->IsGameInProgress() || !_levelProgressBar) return;
+    if (!Service<GameController>::Get()->IsGameInProgress() || !_levelProgressBar) return;
     const Ref<Level> level = Service<LevelController>::Get()->ActiveLevel();
     if (!level || !level->PlayerStart() || !level->FinishLine()) return;
 
