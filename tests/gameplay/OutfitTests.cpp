@@ -93,6 +93,7 @@ TEST_F(OutfitTest, ADeadRunnerEndsOnTheGroundAndAResetStandsItUpWithItsArmsDown)
     HumanoidOutfit& rig = RigOf(runner);
     const Vec3 start = runner.Object().Position();
     const float floor = runner.Rotator().Position().y;
+    EXPECT_TRUE(runner.OnGroundCheck());
     rig.Push(true);
     EXPECT_EQ(Playing(rig, 1), "push");
 

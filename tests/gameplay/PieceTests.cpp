@@ -17,6 +17,7 @@
 #include "gameplay/puck/Puck.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehicleDamage.h"
+#include "gameplay/puck/PuckController.h"
 
 namespace Halvex {
 namespace {
@@ -156,6 +157,20 @@ TEST_F(PieceTest, ThePuckClearsTheWayUntilItsLineAndIsBackForTheNextAttempt) {
     RunFrames(5);
     EXPECT_TRUE(puck.IsActive());
     EXPECT_LT(glm::distance(puck.Position(), start), 1e-3);
+}
+
+TEST_F(PieceTest, ThePointerAimsThePuckFromTheMiddleAndFromAboveTheLowestFifth) {
+    LaunchLevel(R"({"is": "puck", "at": [0, 60]})");
+    const PuckController& controller = *Service<PuckController>::Get();
+    Run().BeginGame();
+    EXPECT_EQ(controller.GetPosition(), Vec3(0));
+
+    Press(Thumb);
+    for (const auto& [share, goal] : {std::pair(Vec2(0.9f, 0.9f), Vec3(2, 0, 0)), {{0.1f, 0.3f}, {-2, 0, 1}}}) {
+        Move(share * Vec2(Window::Get().PixelSize()));
+        RunFrames(2);
+        EXPECT_LT(glm::distance(controller.GetPosition(), goal), 0.01f);
+    }
 }
 
 TEST_F(PieceTest, ACarDrivesOnlyWithTractionAndTurnsFasterWithIt) {

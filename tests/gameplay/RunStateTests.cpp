@@ -173,6 +173,27 @@ TEST_F(RunStateTest, TheCameraKeepsThePlayerLevelWithTheFrontRowInView) {
     }
 }
 
+TEST_F(RunStateTest, EachStateOfTheRunHasItsOwnCameraPlacement) {
+    LaunchLevel("", 3, 20);
+    MainCameraController& camera = *Run().CameraController();
+    const auto expectView = [&](const Asset<CameraConfig>& view) {
+        RunSeconds(8);
+        const Vec3 target = camera.GetTargetPosition(*view);
+        EXPECT_NEAR(glm::distance(camera.Object().Position(), target), view->Radius, 0.1);
+    };
+
+    Run().BeginGame();
+    expectView(camera.Wiring()._levelCompleteConfig);
+    Run().RestartGame();
+    expectView(camera.Wiring()._cameraMainMenuConfig);
+    Run().BeginGame();
+    Run().FailedLevel();
+    expectView(camera.Wiring()._levelFailedConfig);
+
+    camera.UpdateCamera({.Radius = 10, .Polar = -90, .Elevation = 0, .RotateToCharacterDirection = true});
+    EXPECT_LT(glm::distance(camera.Object().Position(), State().Anchor - Vec3(0, 0, 10)), 0.01) << "behind the runner";
+}
+
 TEST_F(RunStateTest, TheSoundSwitchReadsAnythingButFalseAsOn) {
     LaunchLevel("");
     EXPECT_EQ(Preferences::Get().GetString("sound"), "true");

@@ -21,6 +21,9 @@ TEST_F(HostedTest, RequestsAreAnsweredOnceEachInTheOrderSentAndInTheSessionBefor
     };
     rename("Early");
     backend.Send(Api::LoginWithDevice{SecureRandomHex(32), true});
+    auto caller = std::make_unique<Owner>();
+    backend.Send(Api::GetTitleData{}, {caller.get(), [&] { answers.emplace_back("to a caller who is gone"); }});
+    caller.reset();
     for (const char* name : {"First", "Second", "Third"}) rename(name);
 
     ASSERT_TRUE(Await([&] { return answers.size() == 4; }));

@@ -4,6 +4,10 @@
 #include "engine/localization/Localization.h"
 #include "gameplay/presentation/SoundController.h"
 #include "support/GameTest.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/framework/UIService.h"
+#include "ui/settings/LanguageButton.h"
+#include "ui/settings/LanguagePopupViewModel.h"
 
 namespace Halvex {
 namespace {
@@ -48,6 +52,19 @@ TEST_F(SettingsJourney, OfflineTheOnlineEntriesAnswerWithAToastAndTheOthersWork)
     EXPECT_EQ(Device::Get().Clipboard(), "offlinePlayerMasterID");
     Tap("About");
     EXPECT_THAT(Device::Get().LastOpenedUrl(), testing::StartsWith("https://"));
+}
+
+TEST_F(SettingsJourney, ThePickerMakesTheButtonsThatItLacks) {
+    OpenSettings();
+    auto& buttons = FindScreen<LanguagePopupViewModel>()->Wiring()._languageButtons;
+    for (; buttons.size() > 10; buttons.pop_back()) buttons.back()->Object().Destroy();
+
+    Tap("Language");
+    Tap("Indonesian");
+
+    EXPECT_EQ(Logged.Count("Not enough buttons for each language"), 2);
+    EXPECT_EQ(std::ranges::count_if(buttons, [](const auto& button) { return button->ActiveButton(); }), 1);
+    EXPECT_EQ(Localization::Get().CurrentLanguage().Code, "id");
 }
 
 }  // namespace

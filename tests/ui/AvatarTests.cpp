@@ -14,6 +14,8 @@
 #include "ui/avatars/PlayerHue.h"
 #include "ui/framework/UIService.h"
 #include "ui/stages/IconRenderQueue.h"
+#include "social/SocialTest.h"
+#include "social/friends/PlayerFriend.h"
 
 namespace Halvex {
 namespace {
@@ -114,6 +116,28 @@ TEST_F(AvatarTest, APictureAddressIsDownloadedAndEveryFailureStillGivesAPicture)
         EXPECT_TRUE(Fetch(stranger));
         EXPECT_FALSE(Avatars().GetAvatarForPlayer(stranger, {}));
     }
+}
+
+using AvatarBadgeTest = SocialTest;
+
+TEST_F(AvatarBadgeTest, OnlyAFriendOnFacebookWithAPictureHasIt) {
+    LaunchAsFriends();
+    ASSERT_TRUE(Await([] { return LocalFriends().HasFriends(); }));
+    const SharedProfile profile = *LocalFriends().Friends().Find(Other.MasterId);
+    auto& widget = *Kit::Avatar().AddTo(Service<UIService>::Get()->Object())->Get<AvatarDisplay>();
+    widget.Init(profile);
+    const auto hasBadge = [&](bool onFacebook, const std::string& address) {
+        *profile->PlayerFriend() = PlayerFriend({.IsOnFacebook = onFacebook});
+        profile->RefreshReadOnlyEntityData({.AvatarURL = address});
+        widget.OnAvatarReady(nullptr);
+        return widget.Wiring()._socialConnectImage->IsActive();
+    };
+
+    EXPECT_TRUE(hasBadge(true, "picture"));
+    EXPECT_FALSE(hasBadge(false, "picture"));
+    EXPECT_FALSE(hasBadge(true, ""));
+    LocalFriends().ClearFriends();
+    EXPECT_FALSE(hasBadge(true, "picture"));
 }
 
 TEST_F(AvatarTest, TheIconQueueRendersOneRequestAFrameEvenWithoutACameraConfig) {

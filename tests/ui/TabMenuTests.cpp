@@ -8,6 +8,7 @@
 #include "ui/framework/UIService.h"
 #include "ui/menu/MainMenuTabButton.h"
 #include "ui/menu/MainTabMenu.h"
+#include "engine/widgets/Text.h"
 
 namespace Halvex {
 namespace {
@@ -93,6 +94,9 @@ TEST_F(TabMenuTest, WithoutATabTheSettingsOpenOverTheHomeScreenAndHaveAWayBack) 
     EXPECT_TRUE(CanTap("Sound"));
     EXPECT_FALSE(CanTap("Play") || CanTap("PlayTab"));
 
+    Tap("Language");
+    Tap("German");
+    Tap("Close", "LanguagePopupViewModel");
     Tap("Back", "SettingsViewModel");
     EXPECT_TRUE(CanTap("Play"));
 }
@@ -110,6 +114,19 @@ TEST_F(TabMenuTest, ALockedTabsIconComesToRestInItsPlaceHoweverOftenItIsTapped) 
     EXPECT_NE(icon.AnchoredPosition(), place);
     RunSeconds(1);
     EXPECT_LT(glm::distance(icon.AnchoredPosition(), place), 0.01f);
+}
+
+TEST_F(TabMenuTest, AnIconOnlyTabShowsItsTextOnlyWhileItIsActive) {
+    LaunchWith({.Play = Tab(Live, 0), .Store = Tab(Live, 1)});
+    auto& tab = *Service<UIService>::Get()->Object().FindChild("StoreTab")->Get<MainMenuTabButton>();
+    tab.Init({}, nullptr, Tab(Live, 1), MainMenuTabButton::Mode::IconOnly);
+
+    for (const auto& [active, iconHeight] : {std::pair(false, 20), {true, 56}, {false, 20}}) {
+        tab.SetActiveTab(active);
+        RunSeconds(0.4);
+        EXPECT_EQ(tab.Wiring()._text->Object().IsActive(), active);
+        EXPECT_NEAR(tab.Wiring()._icon->AnchoredPosition().y, iconHeight, 0.01);
+    }
 }
 
 TEST_F(TabMenuTest, WithoutALivePlayTabTheFirstLiveOneOpens) {

@@ -25,6 +25,8 @@ namespace {
 /// Enough to turn a runner, and too little to move it.
 constexpr float Nudge = 0.001f;
 constexpr float GroundCheckLength = 1.5f;
+/// A runner's position is at its soles, and a ray that starts in the ground does not find it.
+constexpr Vec3 GroundCheckLift{0, 0.1f, 0};
 
 }  // namespace
 
@@ -101,7 +103,7 @@ void Character::PreviewMode(bool preview) {
 }
 
 bool Character::OnGroundCheck() const {
-    return Physics::Get().CastRay(Object().Position(), -Axis::Up, GroundCheckLength).has_value();
+    return Physics::Get().CastRay(Object().Position() + GroundCheckLift, -Axis::Up, GroundCheckLength).has_value();
 }
 
 Color Character::OutfitColor() const {

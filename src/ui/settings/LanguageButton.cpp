@@ -29,7 +29,8 @@ void LanguageButton::OnPressed() {
     Preferences::Get().SetString("Language", _languageCode);
     Service<DataStore>::Get()->SetString("active_language", _languageCode);
     _languagePopupViewModel->UpdateButtonColours();
-    Service<UIService>::Get()->ViewStack()->GetViewModelAndPushToTop<SettingsViewModel>()->UpdateFlag();
+    // Not brought to the front: where the settings are no tab, they would bury the open picker.
+    FindScreen<SettingsViewModel>()->UpdateFlag();
     PlaySound("GenericOK");
     Log::Info("The current language is: {}", Localization::Get().CurrentLanguage().Name);
 }
