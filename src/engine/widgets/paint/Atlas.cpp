@@ -6,7 +6,7 @@ namespace Halvex {
 namespace {
 
 constexpr int SheetWidth = 2048;
-constexpr int Growth = 512;
+constexpr int Growth = 1024;
 constexpr int GreatestHeight = 4096;
 /// Keeps filtering from reaching a neighbour.
 constexpr int Gutter = 2;
@@ -33,14 +33,16 @@ Rect Atlas::Add(const Bitmap& picture) {
 
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {
     height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
+    const bool mustGrow = top + height > _sheet->Height();
+    // Growing copies the whole sheet, so any shelf will do before that, however much of its height is wasted.
+    const int tallest = mustGrow ? GreatestHeight : height + height / 2;
     for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.Height >= height && shelf.Height <= height + height / 2;
-        if (suits && shelf.Used + width <= SheetWidth) return &shelf;
+        if (shelf.Height >= height && shelf.Height <= tallest && shelf.Used + width <= SheetWidth) return &shelf;
     }
 
-    const int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
     if (top + height > GreatestHeight) return nullptr;
-    if (top + height > _sheet->Height()) {
+    if (mustGrow) {
         Bitmap grown(SheetWidth, (top + height + Growth - 1) / Growth * Growth);
         grown.Paste(_sheet->Pixels(), 0, 0);
         _sheet = std::make_unique<Texture>(std::move(grown));
