@@ -14,6 +14,8 @@ public:
 
     Json Ask(std::string_view command) override;
     void Kill() { _process.Kill(); }
+    /// Does not wait for the answer, so all that may follow is more of these, and `Kill`.
+    void Begin(std::string_view command) { _process.WriteLine(command); }
 
 private:
     ChildProcess _process;
