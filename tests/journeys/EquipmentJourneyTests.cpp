@@ -113,5 +113,12 @@ TEST_F(EquipmentJourney, TheGridHighlightsOneCardAndBearsTooFewOrTooManyOfThem) 
     EXPECT_EQ(Logged.Count("NEEDS FIX! Not enough buttons"), 2);
 }
 
+TEST_F(EquipmentJourney, AButtonCaughtBeforeThePageWasEverShownEquipsNothing) {
+    Launch();
+    const std::string worn = Worn();
+    Ref(Service<UIService>::Get()->Object().GetInChildren<CharacterSelectButton>())->OnPressed();
+    EXPECT_EQ(Worn(), worn);
+}
+
 }  // namespace
 }  // namespace Halvex

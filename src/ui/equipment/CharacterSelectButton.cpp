@@ -68,8 +68,9 @@ void CharacterSelectButton::OnPressed() {
     }
 }
 
+// A finger can catch the page as it slides past, before it was first shown and its buttons got their characters.
 bool CharacterSelectButton::IsOwned() const {
-    return Characters().Owns(_characterConfig->ItemId);
+    return _characterConfig && Characters().Owns(_characterConfig->ItemId);
 }
 
 void CharacterSelectButton::ShowLocked(bool locked) {
