@@ -15,6 +15,7 @@ constexpr std::string_view WaysOut[] = {"Close", "Back", "Cancel", "No", "OK", "
 /// More than the longest run, or the opening of a pinata, takes.
 constexpr int MostStepsHome = 400;
 constexpr int FramesToAStep = 20;
+constexpr int LongestWait = 300;
 
 std::string PathOf(const UiItem& control) {
     return control.Screen + "/" + control.Name;
@@ -28,6 +29,8 @@ void Monkey::Play(int frames) {
         DoSomething();
         // Hasty fingers find other faults than patient ones, which alone get past an animation.
         Wait(_dice.OneIn(2) ? _dice.Between(0, 2) : _dice.Between(3, 25));
+        // Or the 0 key would end nearly every run before its finish.
+        if (_game.State().InProgress && _dice.OneIn(8)) Wait(_dice.Between(1, LongestWait));
     }
 }
 
@@ -62,8 +65,9 @@ void Monkey::DoSomething() {
 void Monkey::TapAControl() {
     const std::vector<UiItem> controls = Controls();
     if (controls.empty()) return;
-    const UiItem control = std::min({_dice.Pick(controls), _dice.Pick(controls), _dice.Pick(controls)},
-                                    [this](const UiItem& a, const UiItem& b) { return _taps[PathOf(a)] < _taps[PathOf(b)]; });
+    const UiItem control =
+        std::min({_dice.Pick(controls), _dice.Pick(controls), _dice.Pick(controls)},
+                 [this](const UiItem& a, const UiItem& b) { return _taps[PathOf(a)] < _taps[PathOf(b)]; });
     ++_taps[PathOf(control)];
     Log::Info("Monkey: aims at {}", PathOf(control));
     for (int taps = _dice.OneIn(8) ? _dice.Between(2, 8) : 1; taps > 0; --taps) TapAt(control.Center());
@@ -102,8 +106,9 @@ void Monkey::Restart() {
 
 void Monkey::StepTowardsHome() {
     const std::vector<UiItem> controls = Controls();
-    const auto wayOut = std::find_first_of(controls.rbegin(), controls.rend(), std::begin(WaysOut), std::end(WaysOut),
-                                           [](const UiItem& control, std::string_view name) { return control.Name == name; });
+    const auto wayOut =
+        std::find_first_of(controls.rbegin(), controls.rend(), std::begin(WaysOut), std::end(WaysOut),
+                           [](const UiItem& control, std::string_view name) { return control.Name == name; });
     if (wayOut != controls.rend()) return TapAt(wayOut->Center());
     TapAt(controls.empty() || _dice.OneIn(2) ? Anywhere() : _dice.Pick(controls).Center());
 }
