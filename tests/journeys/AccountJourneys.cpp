@@ -3,12 +3,14 @@
 #include "engine/widgets/TextField.h"
 #include "hosted/signin/TestIdentity.h"
 #include "online/Hosted.h"
+#include "online/account/DeleteAccountViewModel.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/AccountApi.h"
 #include "shared/api/EconomyApi.h"
 #include "shared/api/SocialApi.h"
 #include "shared/titledata/HalvexTitleData.h"
 #include "support/OnlineTest.h"
+#include "ui/framework/UIService.h"
 
 namespace Halvex {
 namespace {
@@ -85,6 +87,7 @@ TEST_F(AccountJourney, LinkingFacebookBringsNameAndPictureAndPaysOnce) {
     Hosted().Identity().Cancels = false;
     Tap("Facebook");
     ASSERT_TRUE(Await([&] { return State().HardCurrency == 5 && SeenByOthers().DisplayName == "Ada"; }));
+    EXPECT_TRUE(Await([&] { return Shows("Ada"); }));
     EXPECT_EQ(Logged.Count("CloudRequest: UpdateDisplayName"), 1);
     EXPECT_EQ(Logged.Count("CloudRequest: UpdateAvatarURL"), 1);
     EXPECT_THAT(SeenByOthers().AvatarURL, testing::Optional(testing::StartsWith("http")));
@@ -119,6 +122,7 @@ TEST_F(AccountJourney, GoogleLinksByItsSwitchAndRecoversWhereTheTitleDataAttempt
     const std::string first = State().MasterPlayerID;
     Tap("Google");
     AwaitConnected("Google");
+    ASSERT_TRUE(Await([&] { return LocalPlayer().UserAccountInfo()->Google.has_value(); }));
 
     HalvexTitleData titleData = HalvexTitleData::LoadBuiltIn();
     titleData.Features.LoginFeatures.GooglePlaySocialLogin.State = TDNativeFeatureState::SignInState::AttemptSignIn;
@@ -169,6 +173,20 @@ TEST_F(AccountJourney, ADeletionThatFailsLinksTheDeviceAgainAndChangesNothing) {
     EXPECT_TRUE(Preferences::Get().Has("playerTitleID"));
     ASSERT_TRUE(Await([&] { return !Friend.RefusalOf(Api::LoginWithDevice{Device::Get().Id()}); }));
     EXPECT_EQ(Self().MasterId, masterID);
+}
+
+TEST_F(AccountJourney, AnUnlinkingWhoseAnswerIsLostIsUndoneOnceTheServerIsBack) {
+    OpenSettings();
+    RemotePlayer self = Self();
+    Tap("DeleteAccount");
+    self.Call(Api::UnlinkDevice{});
+    Server.Kill();
+    FindScreen<DeleteAccountViewModel>()->OnDeleteAccount();
+    ExpectMessage(Translate("delete-account-error-body"));
+
+    Server.Restart();
+    ASSERT_TRUE(Await([&] { return !Friend.RefusalOf(Api::LoginWithDevice{Device::Get().Id()}); }));
+    EXPECT_EQ(Self().MasterId, self.MasterId);
 }
 
 }  // namespace

@@ -150,5 +150,16 @@ TEST_F(ServerRealtime, TwoPlayersMeetInARoomAndAThirdFindsItFull) {
     EXPECT_EQ(Bob.Call(Api::GetRoom()).PlayerCount, 0);
 }
 
+TEST_F(ServerRealtime, NobodySignalsARequestOrAFriendshipThatIsNotOnRecord) {
+    RemotePlayer stranger(Server.Url());
+    const auto refusalOf = [&](SignalType type) {
+        return stranger.RefusalOf(Api::SendSignal{BobsOwn, {stranger.TitleId, SharedMessagingUtils::TypeText(type)}});
+    };
+    EXPECT_EQ(refusalOf(SignalType::FriendInvite), NotAllowed);
+    stranger.SendFriendRequest(Bob.MasterId);
+    EXPECT_EQ(refusalOf(SignalType::FriendInviteAccepted), NotAllowed);
+    EXPECT_EQ(refusalOf(SignalType::ReferredFriendAccepted), NotAllowed);
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "shared/economy/DailyRewardEventUtils.h"
+#include "shared/economy/OpenContainerDTO.h"
 #include "shared/economy/SharedEconomyUtils.h"
 #include "shared/player/PlayerData.h"
 #include "shared/player/ReadOnlyPlayerData.h"
@@ -83,6 +84,14 @@ TEST(SharedMail, ReadingAndClaimingGoByTheMessagesId) {
         SharedMailUtils::MarkMessageGiftClaimed(message, player);
         EXPECT_EQ(SharedMailUtils::IsMessageGiftClaimed(message, player), message.UID == "gift");
     }
+}
+
+TEST(ItemInstances, AreWrittenWithEveryKeyInItsOrder) {
+    EXPECT_EQ(ToJson(OpenContainerDTO{{{.ItemId = "pinata-tier1", .RemainingUses = 3}}}).Compact(),
+              R"({"GrantedItems":[{"Annotation":null,"BundleContents":null,"BundleParent":null,"CatalogVersion":null,)"
+              R"("CustomData":null,"DisplayName":null,"Expiration":null,"ItemClass":null,"ItemId":"pinata-tier1",)"
+              R"("ItemInstanceId":null,"PurchaseDate":null,"RemainingUses":3,"UnitCurrency":null,"UnitPrice":0,)"
+              R"("UsesIncrementedBy":null}]})");
 }
 
 }  // namespace

@@ -16,11 +16,13 @@ namespace Halvex {
 
 void CurrencyUI::InstantUpdateValue(int newValue) {
     KillTweensWithId(CountTweenId());
+    _balance = newValue;
     _currentValue = newValue;
     _currencyText->SetNumber(newValue);
 }
 
 void CurrencyUI::EarnCurrency(int newValue, int gained, Vec3 start) {
+    _balance = newValue;
     // Straight under the canvas the coins fly in front of every screen, and on when a run hides the bar.
     SceneObject& flight = ObjectPool::Get().Spawn(_vfxPrefab, Object().GetInParents<Canvas>()->Object());
     flight.Get<CurrencyVFX>()->PlayVFX(newValue, gained, start, _icon->Object().Position(),
@@ -45,11 +47,11 @@ void CurrencyUI::OnParticleComplete(int increment) {
     icon.SetLocalScale(1.2f);
     TweenScale(icon, 1, 0.1f);
     _iconVFX->Replay();
-    UpdateValue(SaturatedSum(_currentValue, increment));
+    UpdateValue(std::min(SaturatedSum(_currentValue, increment), _balance));
 }
 
 void CurrencyUI::OnAllParticlesComplete(int newValue) {
-    if (newValue >= _currentValue) UpdateValue(newValue);
+    if (newValue >= _currentValue) UpdateValue(std::min(newValue, _balance));
 }
 
 void CurrencyUI::PlaySFX() {

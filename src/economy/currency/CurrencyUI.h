@@ -38,6 +38,8 @@ public:
 private:
     std::string CountTweenId() const;
 
+    /// The count never passes it: a short flight may land on it while the coins of an earlier one are still coming in.
+    int _balance = 0;
     int _currentValue = 0;
     RisingPitch _pitch{0.05f};
 };

@@ -5,6 +5,7 @@
 #include "core/startup/LoadingController.h"
 #include "core/time/TimeService.h"
 #include "core/titledata/TitleDataService.h"
+#include "economy/SaturatedSum.h"
 #include "economy/daily/DailyRewardsViewModel.h"
 #include "engine/device/Clock.h"
 #include "gameplay/run/GameController.h"
@@ -12,7 +13,7 @@
 #include "shared/economy/DailyRewardEventUtils.h"
 #include "shared/titledata/HalvexTitleData.h"
 #include "ui/framework/UIService.h"
-#include "economy/SaturatedSum.h"
+#include "ui/menu/MainMenuViewModel.h"
 
 namespace Halvex {
 namespace {
@@ -26,20 +27,20 @@ ClientReadOnlyPlayerData& PlayerRecord() {
     return LocalPlayer().ClientReadOnlyPlayerData();
 }
 
-void ShowHomeButton(bool) {}
+void ShowHomeButton(bool show) {
+    const bool offered = TitleDataService::HalvexTitleData()->Features.MiscFeatures.DailyRewards;
+    if (const auto home = FindScreen<MainMenuViewModel>()) home->ShowDailyRewardsButton(show && offered);
+}
 
 }  // namespace
 
 Routine DailyRewardsService::InitDailyRewards() {
-    if (!ResumePlayersEvent()) CheckForDailyRewardEvents();
-    if (_activeEvent) CheckDailyRewardExpiry();
-
+    co_await CheckForDailyRewardEventsRoutine(PlayerRecord().Data());
     if (!DailyRewardEventUtils::IsPlayerInActiveDailyRewardEvent(PlayerRecord().Data())) {
         Log::Info("Player not in daily reward event, hiding the daily rewards button");
         ShowHomeButton(false);
     }
     CheckClaimedAmount();
-    co_return;
 }
 
 void DailyRewardsService::ShowDailyRewards() {
@@ -74,7 +75,8 @@ void DailyRewardsService::OnStart() {
     if (!TitleDataService::HalvexTitleData()->Features.DailyRewardsEnabled) return;
 
     _dayStreak = Service<DataStore>::Get()->GetInt(StreakRecord);
-    Service<NetworkService>::Get()->OnNetworkServiceStatusChanged.Subscribe(this, &DailyRewardsService::OnNetworkServiceStatusChanged);
+    Service<NetworkService>::Get()->OnNetworkServiceStatusChanged.Subscribe(
+        this, &DailyRewardsService::OnNetworkServiceStatusChanged);
     TimeService::UsingTimeServiceDebugTime().Subscribe(this, &DailyRewardsService::CheckForRewardProgress);
 }
 
@@ -91,7 +93,8 @@ void DailyRewardsService::OnNetworkServiceStatusChanged(NetworkService::Connecti
 
     const int lastUnlock = Service<DataStore>::Get()->GetInt(LastUnlockRecord);
     if (lastUnlock == NeverUnlocked) return SetNextUnlockTime();
-    SetUnlockTimeToMidnight(TimeService::UnixTimeToDateTime(lastUnlock));
+    _lastUnlockDateTime = TimeService::UnixTimeToDateTime(lastUnlock);
+    SetUnlockTimeToMidnight();
     CheckForRewardProgress();
 }
 
@@ -122,36 +125,42 @@ void DailyRewardsService::RestartWindow(int dayStreak) {
 }
 
 void DailyRewardsService::SetNextUnlockTime() {
-    const DateTime now = TimeService::TimeNow();
-    Service<DataStore>::Get()->SetInt(LastUnlockRecord, TimeService::DateTimeToUnixTime(now));
-    SetUnlockTimeToMidnight(now);
+    _lastUnlockDateTime = TimeService::TimeNow();
+    Service<DataStore>::Get()->SetInt(LastUnlockRecord, TimeService::DateTimeToUnixTime(_lastUnlockDateTime));
+    SetUnlockTimeToMidnight();
 }
 
-void DailyRewardsService::SetUnlockTimeToMidnight(DateTime lastUnlock) {
-    _nextUnlockDateTime = lastUnlock.Date() + std::chrono::days(1);
+void DailyRewardsService::SetUnlockTimeToMidnight() {
+    _nextUnlockDateTime = _lastUnlockDateTime.Date() + std::chrono::days(1);
 }
 
-bool DailyRewardsService::ResumePlayersEvent() {
-    const PlayerDataDailyRewardEvent* event = DailyRewardEventUtils::GetPlayerActiveDailyRewardEvent(PlayerRecord().Data());
-    if (!event) return false;
-    _activeEvent = std::make_shared<PlayerDataDailyRewardEvent>(*event);
-    Log::Info("Already is in an active DailyRewardEvent '{0}'", event->DailyRewardEventID);
-    return true;
+Routine DailyRewardsService::CheckForDailyRewardEventsRoutine(ReadOnlyPlayerData& data) {
+    if (const PlayerDataDailyRewardEvent* event = DailyRewardEventUtils::GetPlayerActiveDailyRewardEvent(data)) {
+        Log::Info("Already is in an active DailyRewardEvent '{0}'", event->DailyRewardEventID);
+        TakePartIn(*event);
+    } else {
+        Log::Info("NOT already in active DailyRewardsEvent");
+        StartNextEvent(data);
+    }
+    if (_activeEvent) CheckDailyRewardExpiry();
+    co_return;
 }
 
-void DailyRewardsService::CheckForDailyRewardEvents() {
-    Log::Info("NOT already in active DailyRewardsEvent");
+void DailyRewardsService::StartNextEvent(ReadOnlyPlayerData& data) {
     const Asset<HalvexTitleData> titleData = TitleDataService::HalvexTitleData();
-    ReadOnlyPlayerData& data = PlayerRecord().Data();
     if (!DailyRewardEventUtils::IsNewDailyRewardEventAvailable(*titleData, data)) return;
 
     Log::Info("New DailyReward Event is avalible to begin..");
     if (DailyRewardEventUtils::StartNewDailyRewardEvent(*titleData, data, Clock::UtcNow())) {
         PlayerRecord().SaveLocally();
-        _activeEvent = std::make_shared<PlayerDataDailyRewardEvent>(data.DailyRewardEvents.back());
-        ShowHomeButton(true);
+        TakePartIn(data.DailyRewardEvents.back());
     }
     RestartWindow(0);
+}
+
+void DailyRewardsService::TakePartIn(const PlayerDataDailyRewardEvent& event) {
+    _activeEvent = std::make_shared<PlayerDataDailyRewardEvent>(event);
+    ShowHomeButton(true);
 }
 
 void DailyRewardsService::CheckDailyRewardExpiry() {
@@ -162,7 +171,8 @@ void DailyRewardsService::CheckDailyRewardExpiry() {
 
 void DailyRewardsService::SaveActiveEvent() const {
     std::vector<PlayerDataDailyRewardEvent>& events = PlayerRecord().Data().DailyRewardEvents;
-    const auto stored = std::ranges::find(events, _activeEvent->DailyRewardEventID, &PlayerDataDailyRewardEvent::DailyRewardEventID);
+    const auto stored =
+        std::ranges::find(events, _activeEvent->DailyRewardEventID, &PlayerDataDailyRewardEvent::DailyRewardEventID);
     (stored == events.end() ? events.emplace_back() : *stored) = *_activeEvent;
     PlayerRecord().SaveLocally();
 }

@@ -45,16 +45,18 @@ private:
     /// Today becomes the day of the last unlock.
     void RestartWindow(int dayStreak);
     void SetNextUnlockTime();
-    void SetUnlockTimeToMidnight(DateTime lastUnlock);
+    void SetUnlockTimeToMidnight();
 
-    bool ResumePlayersEvent();
-    void CheckForDailyRewardEvents();
+    Routine CheckForDailyRewardEventsRoutine(ReadOnlyPlayerData& data);
+    void StartNextEvent(ReadOnlyPlayerData& data);
+    void TakePartIn(const PlayerDataDailyRewardEvent& event);
     void CheckDailyRewardExpiry();
     void SaveActiveEvent() const;
 
     DailyRewardsRemote _remote;
     SharedRewardEvent _activeEvent;
     int _dayStreak = 0;
+    DateTime _lastUnlockDateTime;
     DateTime _nextUnlockDateTime;
     bool _rewardScreenActive = false;
 };

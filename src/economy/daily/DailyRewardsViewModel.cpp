@@ -41,7 +41,7 @@ void RememberTutorial() {
 void DailyRewardsViewModel::Show(std::shared_ptr<PlayerDataDailyRewardEvent> rewardEvent) {
     Popup::Show();
     PlaySound("DailyRewardsButton");
-    _tilePitch.Reset();
+    _tilePitchIncrease.Reset();
     StartRoutine(StartRewardCountdownRoutine());
 
     _holder->SetLocalPosition({-DailyRewardsWelcomeBoxViewmodel::OffScreen, 0, 0});
@@ -79,8 +79,8 @@ void DailyRewardsViewModel::RewardClaimed(PlayerDataDailyReward& reward, Vec3 ti
 
 void DailyRewardsViewModel::WiggleHourGlass() {
     KillTweensWithId(HourGlassTween);
-    _hourGlass->SetLocalScale(_hourGlassPose.Scale);
-    _hourGlass->SetLocalRotation(_hourGlassPose.Rotation);
+    _hourGlass->SetLocalScale(_hourGlassScale);
+    _hourGlass->SetLocalRotation(_hourGlassRotation);
     TweenSequence(*_hourGlass)
         .Then(WobbleScale(*_hourGlass, Punch{.Amount = {0.4f, 0.4f, 0}, .Duration = 1}).WithEase(Ease::OutElastic))
         .With(WobbleRotation(*_hourGlass, Punch{.Amount = {0, 0, 20}, .Duration = 2}).WithEase(Ease::OutElastic))
@@ -89,13 +89,16 @@ void DailyRewardsViewModel::WiggleHourGlass() {
 }
 
 void DailyRewardsViewModel::OnCreate() {
-    _hourGlassPose = _hourGlass->LocalPose();
+    _hourGlassScale = _hourGlass->LocalScale();
+    _hourGlassRotation = _hourGlass->LocalRotation();
 }
 
 void DailyRewardsViewModel::OnHidePopup() {
     Popup::OnHidePopup();
     Audio::Get().Stop(BuildUpSound);
-    if (const auto box = Service<UIService>::Get()->ViewStack()->GetViewModelAndPushToTop<DailyRewardsWelcomeBoxViewmodel>()) box->Hide();
+    if (const auto box =
+            Service<UIService>::Get()->ViewStack()->GetViewModelAndPushToTop<DailyRewardsWelcomeBoxViewmodel>())
+        box->Hide();
 
     _entrance.Kill();
     StopAllRoutines();
@@ -114,7 +117,8 @@ void DailyRewardsViewModel::SetUpTiles() {
 }
 
 int DailyRewardsViewModel::DaysShown() const {
-    return _dailyRewardEvent ? static_cast<int>(std::min(_dailyRewardEvent->Days.size(), _dailyRewardSquares.size())) : 0;
+    return _dailyRewardEvent ? static_cast<int>(std::min(_dailyRewardEvent->Days.size(), _dailyRewardSquares.size()))
+                             : 0;
 }
 
 Routine DailyRewardsViewModel::StartRewardCountdownRoutine() {
@@ -148,7 +152,7 @@ void DailyRewardsViewModel::CountUpTo(int day) {
 
     _dailyRewardSquares[day]->GoToNextRewardPath();
     _dailyRewardSquares[day]->SetLockState();
-    _tilePitch.Play("RewardTile");
+    _tilePitchIncrease.Play("RewardTile");
 }
 
 void DailyRewardsViewModel::ShowTutorial() {

@@ -35,7 +35,9 @@ public:
     void WiggleHourGlass();
 
     /// What the streak's number and each tile do as the count reaches them.
-    static Punch CountPunch(Vec3 scale) { return {.Amount = scale, .Duration = StepSeconds, .Vibrato = 1, .Elasticity = 0.1f}; }
+    static Punch CountPunch(Vec3 scale) {
+        return {.Amount = scale, .Duration = StepSeconds, .Vibrato = 1, .Elasticity = 0.1f};
+    }
 
 private:
     static constexpr float StepSeconds = 0.4f;
@@ -52,10 +54,11 @@ private:
     void ShowTutorial();
 
     std::shared_ptr<PlayerDataDailyRewardEvent> _dailyRewardEvent;
-    Pose _hourGlassPose;
+    Vec3 _hourGlassScale{1};
+    Quat _hourGlassRotation;
     Tween _entrance;
     RoutineHandle _countUp;
-    RisingPitch _tilePitch{RisingPitch::Semitone};
+    RisingPitch _tilePitchIncrease{RisingPitch::Semitone};
     bool _tutorialActive = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Tween.h"
 #include "ui/framework/Popup.h"
 
@@ -14,9 +16,12 @@ public:
 private:
     void OnShowPopup() override;
     void OnHidePopup() override;
+    void OnDisable() override { RestoreEasePeriod(); }
     void Rewind();
+    void RestoreEasePeriod();
 
     Tween _crossing;
+    std::optional<float> _usualEasePeriod;
 };
 
 }  // namespace Halvex

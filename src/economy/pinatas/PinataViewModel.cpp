@@ -35,7 +35,8 @@ std::vector<TitleDataReward> ListRewards(const CatalogContainerConfig& config, c
 
 }  // namespace
 
-void PinataViewModel::Show(const Asset<CatalogContainerConfig>& containerConfig, const std::vector<SharedItem>& rewards) {
+void PinataViewModel::Show(const Asset<CatalogContainerConfig>& containerConfig,
+                           const std::vector<SharedItem>& rewards) {
     Popup::Show();
     Init();
     _handImage->SetActive(true);
@@ -104,6 +105,9 @@ void PinataViewModel::ShowHiddenBoxes() {
     while (_rewardBoxes.size() < _titleDataRewards.size()) {
         _rewardBoxes.emplace_back(_rewardBoxPrefab.Instantiate(shelf).Get<RewardBox>());
     }
+    shelf.SetLocalScale(static_cast<float>(_shelfRoom) /
+                        static_cast<float>(std::max(_shelfRoom, _titleDataRewards.size())));
+
     for (size_t i = 0; i < _rewardBoxes.size(); ++i) {
         const bool used = i < _titleDataRewards.size();
         if (used) _rewardBoxes[i]->Init(_titleDataRewards[i], false, RewardBox::Mode::Hidden);

@@ -42,6 +42,7 @@ public:
     void PlaySFX() { _pitch.Play("RewardBoxVFX"); }
 
 private:
+    void OnCreate() override { _shelfRoom = _rewardBoxes.size(); }
     void OnHidePopup() override;
 
     void ShowHiddenBoxes();
@@ -53,6 +54,8 @@ private:
 
     Ref<PinataEnvironment> _pinataEnvironment;
     std::vector<TitleDataReward> _titleDataRewards;
+    /// How many boxes fit side by side at their full size.
+    size_t _shelfRoom = 0;
     int _rewardBoxesPopped = 0;
     int _rewardBoxesLanded = 0;
     RisingPitch _pitch{RisingPitch::Semitone};

@@ -67,9 +67,7 @@ void ChangeNameViewModel::OnRenamed(const std::string& name) {
     Hide();
     ui->ShowConfirmationPopup(Translate("name-change-success-title"), Translate("name-change-success-body"));
 
-    ClientEntityData& entityData = LocalPlayer().ClientEntityData();
-    entityData.ReadOnlyData().DisplayName = name;
-    entityData.SaveReadOnly();
+    LocalPlayer().ClientEntityData().SaveDisplayName(name);
 }
 
 }  // namespace Halvex

@@ -31,9 +31,13 @@ void DeleteAccountViewModel::Init() {
 }
 
 void DeleteAccountViewModel::OnDeleteAccount() {
+    const auto onFailure = [this](const BackendError& error) {
+        // It may be the answer that was lost, and not the request.
+        if (error.Code == BackendErrorCode::ConnectionError) RunRoutine(*this, RelinkDeviceRoutine());
+        ShowFailure(error.Message);
+    };
     Service<UIService>::Get()->ShowSpinner();
-    SendToBackend(Api::UnlinkDevice{}, {this, &DeleteAccountViewModel::OnDeviceUnlinked},
-                  {this, [](const BackendError& error) { ShowFailure(error.Message); }});
+    SendToBackend(Api::UnlinkDevice{}, {this, &DeleteAccountViewModel::OnDeviceUnlinked}, {this, onFailure});
 }
 
 void DeleteAccountViewModel::OnShowPopup() {

@@ -55,6 +55,11 @@ void ClientEntityData::SaveReadOnly() {
     FinishSave([this](HalvexProfile& profile) { profile.RefreshReadOnlyEntityData(_readOnlyData); });
 }
 
+void ClientEntityData::SaveDisplayName(std::string name) {
+    _readOnlyData.DisplayName = std::move(name);
+    SaveReadOnly();
+}
+
 void ClientEntityData::FinishSave(const std::function<void(HalvexProfile&)>& refresh) {
     const Ref<ProfileService> account = Service<ProfileService>::Get();
     const SharedProfile local = account->ClientPlayerInfo().HalvexProfile();

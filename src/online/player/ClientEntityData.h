@@ -23,6 +23,8 @@ public:
     void Save();
     void SaveReadOnly();
     void SaveLocally() const;
+    /// Takes up a name that the backend has accepted.
+    void SaveDisplayName(std::string name);
 
     /// Asks for the backend's copies, and ends a frame later without waiting for them.
     Routine SyncWithRemote();

@@ -44,7 +44,8 @@ void FacebookProfile::OnFirstName(const FacebookGraphAnswer& answer) {
     const Json& name = answer.Value["first_name"];
     if (!HasText(name)) return;
     _name = name.AsString();
-    Remote().UpdateDisplayNameRemote(_name);
+    Remote().UpdateDisplayNameRemote(_name,
+                                     {this, [this] { LocalPlayer().ClientEntityData().SaveDisplayName(_name); }});
 }
 
 void FacebookProfile::OnPicture(const FacebookGraphAnswer& answer) {

@@ -50,6 +50,14 @@ Api::Published Publish(Call& call, const Api::Publish& request) {
         {.Channel = request.Channel, .Payload = CheckedChatMessage(call, request.Message), .Meta = request.Meta})};
 }
 
+/// The receiver's game takes a signal's word for it, and tells the player.
+bool IsTrue(SignalType signal, Friendships::Standing standing) {
+    using enum Friendships::Standing;
+    if (signal == SignalType::FriendInvite) return standing == RequestSent || standing == Friends;
+    const bool accepts = signal == SignalType::FriendInviteAccepted || signal == SignalType::ReferredFriendAccepted;
+    return !accepts || standing == Friends;
+}
+
 Api::Published SendSignal(Call& call, const Api::SendSignal& request) {
     Require(request.Signal.size() == 2, InvalidParams, "A signal is its sender and its type.");
     RequireSender(call, request.Signal[0]);
@@ -59,7 +67,10 @@ Api::Published SendSignal(Call& call, const Api::SendSignal& request) {
     Require(request.Channel.starts_with(PersonalChannelPrefix), NotAllowed, "Signals go to personal channels.");
     const Player receiver = Players::Get(call, request.Channel.substr(PersonalChannelPrefix.size()));
     Require(!Friendships::IsBlocked(call, receiver.MasterId), NotAllowed, "That player cannot be reached.");
-    return {Channels::Signal(call, receiver.MasterId, static_cast<SignalType>(*type))};
+    const auto signal = static_cast<SignalType>(*type);
+    Require(IsTrue(signal, Friendships::With(call, receiver.MasterId)), NotAllowed,
+            "There is no such news for that player.");
+    return {Channels::Signal(call, receiver.MasterId, signal)};
 }
 
 /// Of a backlog, the oldest messages are delivered, with a cursor that leads on to the rest.
