@@ -19,10 +19,6 @@
 namespace Halvex {
 namespace {
 
-// In units a second.
-constexpr float RunningSpeed = 11;
-constexpr float SteeringSpeed = 6.5f;
-
 struct Nation {
     AICountry Country;
     const char* Flag;
@@ -44,13 +40,13 @@ constexpr Nation Nations[] = {
 PlayerConfig BuildPlayerConfig() {
     PlayerConfig config{
         // The player's own character runs at this speed too, which keeps it level with the formation.
-        .CrowdSpeed = RunningSpeed / Clock::StepLength,
-        .LeftRightSpeed = SteeringSpeed * Clock::StepLength,
-        .TargetMoveSpeed = RunningSpeed * Clock::StepLength,
+        .CrowdSpeed = Tuning::RunningSpeed / Clock::StepLength,
+        .LeftRightSpeed = Tuning::SteeringSpeed * Clock::StepLength,
+        .TargetMoveSpeed = Tuning::RunningSpeed * Clock::StepLength,
         .OffsetFromPlayer = Tuning::PuckStart - Tuning::PlayerStart,
         .NormalForceAmount = 20,
         // So the puck stays in front of the crowd wherever that is steered.
-        .MovementSpeed = SteeringSpeed,
+        .MovementSpeed = Tuning::SteeringSpeed,
         .PuckHammerRotation = 3000,
         .PuckMaxAngularRotation = 10,
         .SplineLeftRightSpeed = 8,

@@ -5,6 +5,10 @@
 /// The measures that the run's configuration, its scene and its levels have to agree on.
 namespace Halvex::Tuning {
 
+// In units a second.
+inline constexpr float RunningSpeed = 11;
+inline constexpr float SteeringSpeed = 6.5f;
+
 inline constexpr int FormationSlots = 320;
 inline constexpr float SlotWidth = 0.9f;
 /// What each runner adds to the length of the crowd.
@@ -12,6 +16,6 @@ inline constexpr float SlotDepth = 0.2f;
 
 /// Beside the crowd and above every piece. A running crowd trails its slots, and so the player starts behind them.
 inline constexpr Vec3 PlayerStart{-3.2f, 3.8f, -0.8f};
-inline constexpr Vec3 PuckStart{0, 0.8f, 6};
+inline constexpr Vec3 PuckStart{0, 0.8f, 8.5f};
 
 }  // namespace Halvex::Tuning
