@@ -28,6 +28,7 @@ TEST(LevelFiles, AMistakeIsReportedWithTheFileAndThePlace) {
         {R"({"is": "gate", "at": [0, 9], "plus": 2, "times": 2})", "pieces[1].plus"},
         {R"({"is": "post"})", "pieces[1].at"},
         {R"({"is": "post", "at": [0, 9], "rows": 0})", "pieces[1].rows"},
+        {R"({"is": "pit", "at": [0, 9], "size": [2e9, 8]})", "pieces[1].size"},
         {R"({"is": "gem", "at": [8, 9]})", "pieces[1].at"},
         {R"({"is": "pit", "at": [0, 73]})", "before the finish"},
         {R"({"is": )", "line 1"},

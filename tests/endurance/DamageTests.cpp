@@ -60,6 +60,9 @@ TEST_F(DamageTest, TheGameCanBePlayedWhateverIsStored) {
         Player.GoHome();
         Player.Play(FramesOfPlay);
         Player.GoHome();
+        // A level number below 1 gives a track only after a restart.
+        PressKey("0");
+        Player.GoHome();
         Tap("Play");
         EXPECT_TRUE(RunUntil([&] { return State().InProgress; }));
     });

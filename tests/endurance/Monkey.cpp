@@ -15,7 +15,7 @@ constexpr std::string_view WaysOut[] = {"Close", "Back", "Cancel", "No", "OK", "
 /// More than the longest run, or the opening of a pinata, takes.
 constexpr int MostStepsHome = 400;
 constexpr int FramesToAStep = 20;
-constexpr int LongestWait = 300;
+constexpr int LongestWait = 400;
 
 std::string PathOf(const UiItem& control) {
     return control.Screen + "/" + control.Name;
@@ -29,8 +29,8 @@ void Monkey::Play(int frames) {
         DoSomething();
         // Hasty fingers find other faults than patient ones, which alone get past an animation.
         Wait(_dice.OneIn(2) ? _dice.Between(0, 2) : _dice.Between(3, 25));
-        // Or the 0 key would end nearly every run before its finish.
-        if (_game.State().InProgress && _dice.OneIn(8)) Wait(_dice.Between(1, LongestWait));
+        // Without these, no countdown would run out, and the 0 key would end nearly every run before its finish.
+        if (_dice.OneIn(_game.State().InProgress ? 10 : 80)) Wait(_dice.Between(1, LongestWait));
     }
 }
 

@@ -3,6 +3,18 @@
 #include "base/Text.h"
 
 namespace Halvex {
+namespace {
+
+// Meshes are built from these numbers, and bodies and timers run on them.
+constexpr float SmallestMeasure = 0.1f;
+constexpr float LargestMeasure = 500;
+
+void CheckMeasure(JsonFields& fields, std::string_view key, float number) {
+    fields.Check(key, number >= SmallestMeasure && number <= LargestMeasure,
+                 fmt::format("a number from {} to {}", SmallestMeasure, LargestMeasure));
+}
+
+}  // namespace
 
 void AnyPiece::Describe(JsonFields& fields) {
     std::string name;
@@ -23,11 +35,13 @@ void AnyPiece::Describe(JsonFields& fields) {
 }
 
 void ReadPositive(JsonFields& fields, std::string_view key, float& number) {
-    fields(key, number).Check(key, number > 0, "a number above 0");
+    fields(key, number);
+    CheckMeasure(fields, key, number);
 }
 
 void ReadPositive(JsonFields& fields, std::string_view key, Vec2& numbers) {
-    fields(key, numbers).Check(key, numbers.x > 0 && numbers.y > 0, "two numbers above 0");
+    fields(key, numbers);
+    for (const float number : {numbers.x, numbers.y}) CheckMeasure(fields, key, number);
 }
 
 void ReadCount(JsonFields& fields, std::string_view key, int& count, int least, int most) {

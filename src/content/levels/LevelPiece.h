@@ -53,7 +53,7 @@ struct AnyPiece {
     std::shared_ptr<LevelPiece> Piece;
 };
 
-/// Reads a number, or a pair of them, that has to be above 0.
+/// Reads a number, or a pair of them, that has to be well above 0 and no more than a track is long.
 void ReadPositive(JsonFields& fields, std::string_view key, float& number);
 void ReadPositive(JsonFields& fields, std::string_view key, Vec2& numbers);
 /// Reads a whole number within limits.
