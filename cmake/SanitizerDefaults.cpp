@@ -16,6 +16,12 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// The runtime guesses the bounds of a library's thread-local block from the bytes before it, and now and then guesses a
+// range that crashes the leak check.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
