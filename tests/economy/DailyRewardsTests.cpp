@@ -6,6 +6,7 @@
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/titledata/HalvexTitleData.h"
 #include "support/OnlineTest.h"
+#include "engine/tween/Tween.h"
 
 namespace Halvex {
 namespace {
@@ -90,6 +91,7 @@ TEST_F(DailyRewardsTest, TheCountUpStopsAtTheEventsLastDayAndClaimingNeedsAConne
     EXPECT_THAT(TakeSounds(), Contains("RewardTile").Times(3));
     EXPECT_THAT(Texts(Popup), testing::AllOf(Contains("Claimed").Times(1), Contains("Claim").Times(2)));
     EXPECT_FALSE(Find("Day4"));
+    EXPECT_EQ(DefaultEasePeriod(), 0);
 
     Tap("Day1");
     EXPECT_THAT(TakeSounds(), Contains("HourGlassWiggle"));

@@ -9,6 +9,8 @@
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/RoomApi.h"
 #include "support/OnlineTest.h"
+#include "online/Hosted.h"
+#include "hosted/backend/BackendClient.h"
 
 namespace Halvex {
 namespace {
@@ -85,6 +87,14 @@ TEST_F(GoingOnlineTest, AfterAPauseOrALostConnectionThePlayerOnlyCatchesUp) {
     EXPECT_THAT(changes, testing::ElementsAre(false, true, false, true));
     EXPECT_EQ(Logged.Count("already logged in user"), 2);
     EXPECT_EQ(Logged.Count(ChainEnded), 1);
+}
+
+TEST_F(GoingOnlineTest, ASessionThatEndsIsBegunAgainAsTheSamePlayer) {
+    Launch();
+    const EntityKey player = Hosted().Backend().Entity();
+    Hosted().Backend().ForgetCredentials();
+    ASSERT_TRUE(Await([&] { return State().Online && Hosted().Backend().IsLoggedIn(); }));
+    EXPECT_EQ(Hosted().Backend().Entity(), player);
 }
 
 TEST_F(GoingOnlineTest, WithoutConnectivityTheChainRunsToItsEndUnlessAStepThrows) {

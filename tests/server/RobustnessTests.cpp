@@ -38,6 +38,7 @@ TEST_F(ServerRobustness, BadInputGetsARefusalAndChangesNothing) {
         EXPECT_TRUE(Json::Parse(reply.Body)["errorMessage"].IsString());
     }
     EXPECT_EQ(ToJson(Ann.Call(Api::GetEntityProfile{EntityKey::Player(Ann.TitleId)})), before);
+    EXPECT_EQ(ApiClient(Server.Url(), std::string(6000, 'x')).Post("/api/NoSuchOperation", "").Status, 400);
 }
 
 TEST_F(ServerRobustness, OnlyLoginsAndTheConnectionCheckNeedNoTicket) {

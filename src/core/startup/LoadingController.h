@@ -22,6 +22,7 @@ class LoadingController : public Wired<LoadingControllerFields> {
 public:
     bool IsLoading() const { return _isLoading; }
     bool AllScenesLoaded() const { return _allScenesLoaded; }
+    bool IsRestarting() const { return _restarting; }
     /// A frame after `IsLoading` ends: the run has been reset and the loading screen is gone.
     bool HasFinished() const { return _finished && !_restarting; }
     /// From 0 to 1.

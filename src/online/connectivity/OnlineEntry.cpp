@@ -6,6 +6,8 @@
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "online/Hosted.h"
+#include "hosted/backend/BackendClient.h"
 
 namespace Halvex {
 namespace {
@@ -21,6 +23,9 @@ void OnlineEntry::OnApplicationPause(bool paused) {
 }
 
 void OnlineEntry::OnUpdate() {
+    // A deleted account has no session either, and what is left of it must not reach the next one.
+    if (Service<LoadingController>::Get()->IsRestarting()) return;
+    if (!Hosted().Backend().IsLoggedIn()) Service<NetworkService>::Get()->ForceOfflineMode();
     if (!IsDue()) return;
     _attempted = true;
     Service<NetworkService>::Get()->BeginEnablingOnlineMode();

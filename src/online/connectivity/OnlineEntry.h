@@ -4,7 +4,7 @@
 
 namespace Halvex {
 
-/// Takes the game online: towards the end of start-up, and again after a pause or a lost connection. It is in the scene
+/// Takes the game online: towards the end of start-up, and again after a pause, a lost connection or an expired session. It is in the scene
 /// only with the development option `--online`.
 class OnlineEntry : public Component {
 public:

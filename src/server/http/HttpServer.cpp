@@ -17,6 +17,7 @@ constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t MaxConnections = 900;
 constexpr time_t IdleConnectionSeconds = 2;
 constexpr size_t MaxPathLength = 256;
+constexpr size_t MaxHeaderBytes = 4096;
 // A sender who is cut off in mid-body never reads the refusal, so this much of an oversized body is read and dropped.
 constexpr size_t MaxDroppedBytes = 64 * 1024 * 1024;
 
@@ -38,6 +39,12 @@ void Refuse(BackendErrorCode code, std::string_view message, httplib::Response& 
     Send(HttpResponse::Of(Refused(code, message)), response);
 }
 
+size_t HeaderBytes(const httplib::Request& request) {
+    size_t bytes = 0;
+    for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
+    return bytes;
+}
+
 /// Keeps from the library what it would handle badly: it reads the body of any other method into memory whatever its
 /// size, matches paths recursively, and trusts the ranges that a client asks for.
 Outcome Screen(const httplib::Request& request, httplib::Response& response) {
@@ -45,7 +52,8 @@ Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     const bool knownMethod = request.method == "GET" || request.method == "POST";
     const bool plainPath =
         request.path.size() <= MaxPathLength && request.path.find_first_of("\r\n") == std::string::npos;
-    if (knownMethod && plainPath && !request.is_multipart_form_data()) return Outcome::Unhandled;
+    const bool plainHeaders = HeaderBytes(request) <= MaxHeaderBytes && !request.is_multipart_form_data();
+    if (knownMethod && plainPath && plainHeaders) return Outcome::Unhandled;
     Refuse(BackendErrorCode::InvalidParams, "The server takes no such request.", response);
     return Outcome::Handled;
 }
