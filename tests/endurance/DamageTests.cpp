@@ -82,6 +82,16 @@ TEST_F(DamageTest, TheGameCanBePlayedWhateverTheTitleDataSays) {
     });
 }
 
+TEST_F(DamageTest, TitleDataThatComesAfterTheTabsWereBuiltLeavesNoScrimOverThem) {
+    HalvexTitleData titleData = HalvexTitleData::LoadBuiltIn();
+    titleData.Features.MajorFeatures.Settings.ShowInTabMenu = false;
+    Server.ServeTitleData(titleData);
+    Launch();
+    Tap("SettingsTab");
+    Tap("PlayTab");
+    Tap("Play");
+}
+
 TEST_F(DamageTest, ALevelThatTheReaderAcceptsCanBeBuiltAndRun) {
     Options.Online = false;
     ForEachLaunch([&] {

@@ -179,6 +179,10 @@ void MainTabMenu::OnReset() {
     SetCorrectSizeForLayoutGroup();
 }
 
+bool MainTabMenu::HasPageFor(const ViewModel& screen) const {
+    return std::ranges::any_of(_liveTabButtons, [&](const auto& tab) { return tab->MenuViewModel().Get() == &screen; });
+}
+
 void MainTabMenu::SwitchAll(bool on) {
     _container->SetActive(on);
     _scrollSnap->Object().SetActive(on);

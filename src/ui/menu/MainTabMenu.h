@@ -13,6 +13,7 @@ class AnchoredRect;
 class LinearLayout;
 class MainMenuTabButton;
 class ScrollSnap;
+class ViewModel;
 
 struct MainTabMenuFields {
     MainTabMenuType _defaultTab = MainTabMenuType::Play;
@@ -46,6 +47,7 @@ public:
 
     const Ref<MainMenuTabButton>& ActiveTab() const { return _activeTab; }
     bool OnDefaultTab() const { return onDefaultTab; }
+    bool HasPageFor(const ViewModel& screen) const;
 
 private:
     void OnStart() override;

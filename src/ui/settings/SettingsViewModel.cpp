@@ -25,6 +25,7 @@
 #include "social/notifications/NotificationService.h"
 #include "ui/avatars/AvatarDisplay.h"
 #include "ui/framework/UIService.h"
+#include "ui/menu/MainTabMenu.h"
 #include "ui/settings/LanguagePopupViewModel.h"
 #include "ui/settings/SettingsToggleButton.h"
 
@@ -132,7 +133,8 @@ void SettingsViewModel::OnEnable() {
 
 void SettingsViewModel::OnShow() {
     ViewModel::OnShow();
-    const bool isTab = TitleDataService::HalvexTitleData()->Features.MajorFeatures.Settings.ShowInTabMenu;
+    // The tab menu may have been built before the backend's title data came, so only it can tell.
+    const bool isTab = Service<UIService>::Get()->MainTabMenu()->HasPageFor(*this);
     _backFromSettingsButton->SetActive(!isTab);
     _backgroundImage->SetActive(!isTab);
     _profileArea->SetActive(false);
