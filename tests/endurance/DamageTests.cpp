@@ -55,7 +55,8 @@ TEST_F(DamageTest, TheGameCanBePlayedWhateverIsStored) {
 
     ForEachLaunch([&] {
         Options.Online = Fate.OneIn(3);
-        for (const auto& [key, value] : sound.AsObject()) SetPreference(key, Fate.OneIn(2) ? DamagedPreference(value) : value);
+        for (const auto& [key, value] : sound.AsObject())
+            SetPreference(key, Fate.OneIn(2) ? DamagedPreference(value) : value);
         Log::Info("Damaged: {}", Do("prefs").Compact());
         Player.GoHome();
         Player.Play(FramesOfPlay);
@@ -69,8 +70,7 @@ TEST_F(DamageTest, TheGameCanBePlayedWhateverIsStored) {
 }
 
 TEST_F(DamageTest, TheGameCanBePlayedWhateverTheTitleDataSays) {
-    HalvexTitleData sound = HalvexTitleData::LoadBuiltIn();
-    sound.Features.MiscFeatures.DevMessages = true;
+    const HalvexTitleData sound = HalvexTitleData::LoadBuiltIn();
     ForEachLaunch([&] {
         auto titleData = Worn<HalvexTitleData>(ToJson(sound), 60);
         // Without this tab there is no home to go to.
@@ -99,7 +99,8 @@ TEST_F(DamageTest, ALevelThatTheReaderAcceptsCanBeBuiltAndRun) {
         const MapPlan& map = MapPlans().front();
         const std::string file = ReadFile(LevelFile(Fate.Pick(Fate.Pick(MapPlans()).Levels))).value();
         const std::vector<std::optional<LevelPlan>> levels(map.Levels.size(), Worn<LevelPlan>(Json::Parse(file), 60));
-        Scenes::Get().Register(map.SceneName(), [levels](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, levels); });
+        Scenes::Get().Register(map.SceneName(),
+                               [levels](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, levels); });
         Launch();
         Tap("Play");
         RunFrames(FramesOfPlay);

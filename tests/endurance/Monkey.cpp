@@ -6,7 +6,10 @@
 #include "engine/device/Input.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
 #include "fuzz/damage/Damage.h"
+#include "ui/framework/UIService.h"
+#include "ui/menu/MainMenuViewModel.h"
 
 namespace Halvex {
 namespace {
@@ -54,6 +57,7 @@ void Monkey::DoSomething() {
     if (roll < 500) return TapAControl();
     if (roll < 800) return TapAt(Anywhere());
     if (roll < 920) return Drag();
+    if (roll < 940) return OpenTheMail();
     if (roll < 960) return TypeOrPressAKey();
     if (roll < 980) return Pause();
     if (roll < 992) return Do("key 0", 1);
@@ -95,6 +99,13 @@ void Monkey::Pause() {
     Do("pause");
     Wait(_dice.Between(0, 5));
     Do("resume");
+}
+
+// Home keeps the mail's button hidden, so no finger could.
+void Monkey::OpenTheMail() {
+    if (!_game.CanTap("Play")) return;
+    Log::Info("Monkey: opens the mail");
+    Service<UIService>::Get()->Object().GetInChildren<MainMenuViewModel>()->OnDevMessagesPressed();
 }
 
 void Monkey::Restart() {

@@ -32,6 +32,7 @@ private:
     void Drag();
     void TypeOrPressAKey();
     void Pause();
+    void OpenTheMail();
     void Restart();
     void StepTowardsHome();
 

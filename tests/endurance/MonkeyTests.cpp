@@ -51,7 +51,6 @@ TEST_F(MonkeyTest, OfflineNothingBreaksAndHomeCanAlwaysBeReached) {
 
 TEST_F(MonkeyTest, OnlineWithANeighbourAndOutagesNothingBreaksAndHomeCanAlwaysBeReached) {
     HalvexTitleData titleData = HalvexTitleData::LoadBuiltIn();
-    titleData.Features.MiscFeatures.DevMessages = true;
     titleData.Features.MessagingFeatures.AllowEmotes = true;
     titleData.Features.MultiplayerFeatures.AllowPVP = true;
     Server.ServeTitleData(titleData);
