@@ -1,6 +1,7 @@
 #include "content/kit/AvatarPiece.h"
 
 #include "content/kit/Kit.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/avatars/AvatarDisplay.h"
@@ -43,6 +44,10 @@ Piece Avatar(float size) {
             .OnPress(avatar, &AvatarDisplay::OnPressed);
     };
     return Compose<AvatarDisplay>(layout).Named("Avatar").Size(size);
+}
+
+Piece PlainAvatar(float size) {
+    return Avatar(size).Do([](SceneObject& object) { object.Add<CanvasGroup>().TakesPointer = false; });
 }
 
 }  // namespace Halvex::Kit

@@ -68,7 +68,7 @@ PlayerConfig BuildPlayerConfig() {
 
 void AddRunConfiguration(ConfigFinderFields& assets) {
     assets._gameConfig = MakeAsset(GameConfig{.Gravity = 25,
-                                              .CounterOffset = {0, 2.8f, 0},
+                                              .CounterOffset = {0, 2.55f, -0.2f},
                                               .DistanceBeforeAIRunsTowardsPlayer = 34,
                                               .LightDefaultDirection = {50, 30, 0}});
     assets._playerConfig = MakeAsset(BuildPlayerConfig());

@@ -62,7 +62,7 @@ Piece Bubble(bool ours) {
 Piece ClanLine(ChatClanNotification& line) {
     auto& fields = line.Wiring();
     const Piece row = Row({
-        Avatar(84).Bind(fields._avatarDisplay),
+        PlainAvatar(84).Bind(fields._avatarDisplay),
         ClanShield(84).Bind(fields._clanBadge),
         Caption().Named("ClanEvent").MaxWidth(700).Bind(fields._text),
     });

@@ -31,7 +31,7 @@ Piece TimeSkip(DebugPanel& panel, const std::string& unit, Ref<Text>& amount, vo
 Piece Number(const std::string& name, Ref<Slider>& slider) {
     const auto unlock = [](SceneObject& object) { object.Get<Slider>()->SetInteractable(true); };
     return Card({Caption(name).Aligned(Align::Left).Flex(),
-                 Bar(Theme::Blue).Named(name).Size(400, 72).Do(unlock).Bind(slider)});
+                 Bar(Theme::Blue).Named(name).Size(400, Theme::TouchSize).Do(unlock).Bind(slider)});
 }
 
 Piece PanelLayout(DebugPanel& panel) {

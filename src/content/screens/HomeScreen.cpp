@@ -18,8 +18,8 @@ using namespace Kit;
 
 Piece PlayerCard(MainMenuViewModelFields& fields) {
     return Stack({
-        Chip({Heading("", 40).MaxWidth(250).Bind(fields._displayNameText)})
-            .Padding({104, 14, 32, 14})
+        Chip({Heading("", 40).MaxWidth(232).Bind(fields._displayNameText)})
+            .Padding({112, 14, 26, 14})
             .At(Align::Left, {70, 0})
             .Floating(),
         Avatar(150).Bind(fields._avatarDisplay),

@@ -61,7 +61,8 @@ Piece SmashScreen(PinataViewModel& screen) {
         Row(Pieces(RewardSlots, RewardSlot().Bind(fields._rewardBoxes))).Height(224),
         claim.OnPress(screen, &PinataViewModel::OnClaimRewards).Bind(fields._claimButton),
     });
-    return PopupOver(screen, page.Gap(56).At(Align::Center, {0, -40}));
+    // Its parts stand apart, and the home screen would show between them.
+    return PopupOver(screen, page.Gap(56).At(Align::Center, {0, -40})).Tint(Theme::Scrim.WithAlpha(0.96f));
 }
 
 Piece UpgradeOffer(PinataUpgradeOptionViewModel& offer) {

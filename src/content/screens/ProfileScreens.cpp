@@ -4,7 +4,6 @@
 #include "content/kit/Kit.h"
 #include "content/screens/SocialPieces.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/TextField.h"
 #include "shared/SharedGameConsts.h"
 #include "social/friends/InvitePopups.h"
@@ -50,7 +49,6 @@ Piece Profile(ProfileViewModel& popup) {
     popup.Wiring()._profileUIController = controller;
     auto& fields = controller.Wiring();
 
-    const auto untouchable = [](SceneObject& object) { object.Add<CanvasGroup>().TakesPointer = false; };
     const Piece ownName = Row({
         Label().Named("Name").FontSize(64).MaxWidth(620).Bind(fields._ownUserNameText),
         IconButton("EditName", "edit", Theme::Orange).OnPress(popup, &Screen::EditProfileNameButton),
@@ -68,7 +66,7 @@ Piece Profile(ProfileViewModel& popup) {
     });
     return PopupFrame(popup, Heading().Bind(fields._titleText), Close(popup),
                       {
-                          Row({Avatar(320).Do(untouchable).Bind(fields._avatarDisplay)}),
+                          Row({PlainAvatar(320).Bind(fields._avatarDisplay)}),
                           ownName.Bind(fields._ownProfileContainer),
                           other.Bind(fields._otherProfileContainer),
                           id,

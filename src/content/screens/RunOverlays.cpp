@@ -86,12 +86,12 @@ Piece StarSlot(Ref<Image>& star, float size, Vec2 place, float tilt) {
 Piece Stars(LevelCompleteStars& stars) {
     auto& fields = stars.Wiring();
     return Stack({
-                     Rays(Colors::White.WithAlpha(0.7f), 1000),
-                     StarSlot(fields._star1, 230, {-260, -40}, 14),
-                     StarSlot(fields._star2, 300, {0, 10}, 0),
-                     StarSlot(fields._star3, 230, {260, -40}, -14),
+                     Rays(Colors::White.WithAlpha(0.7f), 860),
+                     StarSlot(fields._star1, 190, {-220, -30}, 14),
+                     StarSlot(fields._star2, 250, {0, 10}, 0),
+                     StarSlot(fields._star3, 190, {220, -30}, -14),
                  })
-        .Size(800, 320);
+        .Size(800, 270);
 }
 
 Piece LargeButton(std::string name, Words words, Color color) {
@@ -111,11 +111,11 @@ Piece Win(LevelCompleteViewModel& screen) {
     });
     return Stack({
         Compose<LevelCompleteStars>(Stars).At(Align::Top, {0, -50}).Bind(fields._levelCompleteStars),
-        PopsIn(Banner(Heading(Term("level-complete"), 84), Theme::Blue), 0)
-            .At(Align::Top, {0, -460})
+        PopsIn(Banner(Heading(Term("level-complete"), 76), Theme::Blue), 0)
+            .At(Align::Top, {0, -400})
             .Pivot(Align::Center),
-        Compose<ZoneProgressViewModel>(ZoneStrip).At(Align::Bottom, {0, 490}).Bind(fields._zoneProgress),
-        PopsIn(buttons, 0.15f).At(Align::Bottom, {0, 110}),
+        Compose<ZoneProgressViewModel>(ZoneStrip).At(Align::Bottom, {0, 430}).Bind(fields._zoneProgress),
+        PopsIn(buttons, 0.15f).At(Align::Bottom, {0, 60}),
     });
 }
 
@@ -129,7 +129,7 @@ Piece Fail(FailedViewModel& screen) {
     });
     return Stack({
         Scrim()
-            .Tint(Color::Hex(0x3A1030, 0.5f))
+            .Tint(Color::Hex(0x2B1F7A, 0.45f))
             .With<AnimateOnEnable>({._startScale = 1, ._fadeIn = true, ._fadeDuration = 0.3f}),
         PopsIn(Icon("dizzy", 340), 0.1f).At(Align::Center, {0, 480}).Turned(-8),
         PopsIn(Banner(Heading(Term("level-failed"), 84), Theme::Red), 0).At(Align::Center, {0, 190}),
@@ -137,15 +137,17 @@ Piece Fail(FailedViewModel& screen) {
     });
 }
 
+/// It stands against the sky, where it hides none of the track ahead.
 Piece Praise(Color color) {
     return Compose<IncentiveText>([color](IncentiveText& praise) {
                auto& fields = praise.Wiring();
-               return Column({Heading("", 110).Tint(color).Bind(fields._textUpper),
-                              Heading("", 70).Bind(fields._textLower)})
+               return Column({Heading("", 96).Tint(color).Bind(fields._textUpper),
+                              Heading("", 60).Bind(fields._textLower)})
                    .Gap(0);
            })
         .Width(720)
-        .At(Align::Center, {0, 420})
+        .At(Align::Top, {0, -330})
+.Pivot(Align::Center)
         .With<CanvasGroup>()
         .Hidden();
 }

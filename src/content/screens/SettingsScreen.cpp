@@ -143,8 +143,8 @@ Piece Footer(SettingsViewModel& screen) {
 Piece SettingsPage(SettingsViewModel& screen) {
     auto& fields = screen.Wiring();
     fields._aboutPage = AboutPage;
-    const Piece version =
-        OpensDebugPanel(Label("v" + Device::AppVersion()).Named("Version").FontSize(30).Tint(Theme::Mist));
+    const Piece number = Label("v" + Device::AppVersion()).FontSize(30).Tint(Theme::Mist);
+    const Piece version = OpensDebugPanel(Stack({number}).Named("Version").Height(Theme::TouchSize));
     const Piece sections =
         Scroll({PlayerSection(screen), GameSection(screen), AccountSection(screen), Footer(screen), version});
     const Piece back = IconButton("Back", "back").OnPress(screen, &SettingsViewModel::BackButtonPressed);

@@ -52,7 +52,7 @@ Piece PlayerBar(std::string name, void (ProfileButtonWidget::*onPressed)()) {
             Label().Named("Name").Aligned(Align::Left).Ellipsis().Height(58).Bind(fields._displayNameText),
             OnlineStatusLine().Bind(fields._onlineStatus),
         });
-        return Card({Avatar(104).Bind(fields._avatarDisplay), who.Gap(0).Flex(), Compose<ProfileBarWidgetArea>(BarEnd).Bind(fields._widgetArea)})
+        return Card({Avatar(Theme::TouchSize).Bind(fields._avatarDisplay), who.Gap(0).Flex(), Compose<ProfileBarWidgetArea>(BarEnd).Bind(fields._widgetArea)})
             .Padding({20, 2})
             .With<Button>()
             .OnPress(widget, onPressed);

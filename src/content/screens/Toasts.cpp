@@ -13,6 +13,8 @@ using namespace Kit;
 
 /// The toasts slide by short, fixed distances. This many canvas units to each of theirs clears the screen's edge.
 constexpr float LaneScale = 2;
+/// Above the tabs and the Play button, and far below the corner where popups are closed.
+constexpr float BannerHeight = 490;
 
 Piece Scaled(const Piece& piece, float scale) {
     return piece.Do([scale](SceneObject& object) { object.SetLocalScale(scale); });
@@ -58,7 +60,7 @@ Piece NetworkBanner(NetworkNotification& banner) {
         .Raised(Theme::Green, Theme::CardRadius)
         .Bind(fields._background)
         .Size(196, 116)
-        .At(Align::TopRight, {0, -Theme::TopBarHeight});
+        .At(Align::BottomRight, {0, BannerHeight});
 }
 
 Piece Views(NotificationService& service) {

@@ -12,15 +12,16 @@ namespace {
 
 using namespace Kit;
 
-constexpr float CounterScale = 0.013f;
+constexpr float CounterScale = 0.0105f;
 constexpr float TagScale = 0.008f;
 
+/// Dark and marked with a figure, so that it is never taken for the number of a gate behind it.
 Piece CounterLayout(CounterText& counter) {
     auto& fields = counter.Wiring();
-    const Piece pill = Row({Heading("", 84).Bind(fields._text)}).Padding({30, 0}).MinSize(140, 0);
+    const Piece pill = Row({Icon("person", 54), Heading("", 80).Bind(fields._text)}).Gap(6).Padding({22, 0, 28, 0});
     const Piece bubble = Stack({
                                    Picture("decor/pointer").Size(60, 40).At(Align::Bottom, {0, -30}).Floating(),
-                                   pill.Backed(Theme::Blue, Theme::Round).Fill(9),
+                                   pill.Backed(Theme::Ink, Theme::Round).Fill(7),
                                })
                              .Backed(Theme::Paper, Theme::Round);
     return Stack({InWorld(Stack({bubble}).Size(300, 200), CounterScale, true).Hidden().Bind(fields._bubble)});

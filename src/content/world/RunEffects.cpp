@@ -88,15 +88,15 @@ ParticleSystem& AddGemBurst(SceneObject& object) {
 ParticleSystem& AddFinishConfetti(SceneObject& object, float trackWidth) {
     for (const float side : BothSides) {
         ParticleEffect popper = Confetti();
-        popper.Burst = 80;
-        popper.Rate = 18;
+        popper.Burst = 60;
+        popper.Rate = 8;
         popper.Duration = 2.5f;
         popper.Shape = EmitterShape::Cone;
         popper.Speed = {10, 25};
         AddLayer(object, popper).SetLocalPose({{side * trackWidth / 2, 0.5f, 1}, Euler(14, 0, side * 30)});
     }
     ParticleEffect shower = Confetti();
-    shower.Rate = 36;
+    shower.Rate = 20;
     shower.Duration = 4;
     shower.Shape = EmitterShape::Box;
     shower.BoxSize = {trackWidth, 1, 14};

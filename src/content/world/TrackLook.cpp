@@ -9,12 +9,16 @@ namespace Halvex {
 namespace {
 
 constexpr float BandLength = 2.5f;
-constexpr int BandsPerPaving = 2;
+constexpr int BandsPerArrow = 4;
 constexpr int BandsPerPier = 8;
 /// The track is cut into meshes of this many bands, so that only those in view are drawn.
 constexpr int BandsPerMesh = 24;
 constexpr float KerbWidth = 0.5f;
-constexpr float LaneLineX = 3.3f;
+/// The paving beside a kerb takes on some of its colour.
+constexpr float VergeWidth = 0.8f;
+constexpr float VergeTint = 0.3f;
+constexpr float TileWidth = 2.2f;
+constexpr float LaneLineX = 1.5f * TileWidth;
 constexpr Vec2 DashSize{0.2f, 2.2f};
 constexpr float ArrowWidth = 2.6f;
 constexpr float Thickness = 1.1f;
@@ -62,8 +66,18 @@ private:
         const float z = (strip.Near + strip.Far) / 2;
         if (!IsFloor(strip.Left - KerbWidth / 2, z)) paving.Left += AddKerb(mesh, strip, -1, band);
         if (!IsFloor(strip.Right + KerbWidth / 2, z)) paving.Right -= AddKerb(mesh, strip, 1, band);
-        AddFloor(mesh.Paint(band & BandsPerPaving ? colors.Paving : colors.OtherPaving), paving);
+        AddTiles(mesh, paving, band);
         if (strip.Far - strip.Near == BandLength) AddMarkings(mesh.Paint(colors.Marking), paving, band);
+    }
+
+    /// Chequered, with the middle tile on the middle of the track.
+    void AddTiles(MeshBuilder& mesh, const TrackArea& paving, int band) const {
+        const auto& colors = _theme.Causeway;
+        const auto leftOf = [](int tile) { return (tile - 0.5f) * TileWidth; };
+        for (int tile = std::lround(paving.Left / TileWidth); leftOf(tile) < paving.Right; ++tile) {
+            const float left = std::max(paving.Left, leftOf(tile)), right = std::min(paving.Right, leftOf(tile + 1));
+            AddFloor(mesh.Paint((tile + band) & 1 ? colors.Paving : colors.OtherPaving), {left, right, paving.Near, paving.Far});
+        }
     }
 
     /// Dashed lane lines, and now and then an arrow between them.
@@ -74,7 +88,7 @@ private:
             const float x = side * LaneLineX;
             if (band & 1 && covers(x, DashSize.x)) mesh.Plane(DashSize, {{x, PaintHeight, z}});
         }
-        if (band % (2 * BandsPerPaving) == 0 && covers(0, ArrowWidth / 2)) {
+        if (band % BandsPerArrow == 0 && covers(0, ArrowWidth / 2)) {
             mesh.Polygon(ChevronOutline(ArrowWidth, 0.9f), {{0, PaintHeight, z}});
         }
     }
@@ -86,6 +100,9 @@ private:
         // Modelled as a right-hand edge at x = 0, and mirrored for the left.
         mesh.Push(Squashed({edge, 0, 0}, {side, 1, 1})).Paint(band & 1 ? colors.Kerb : colors.OtherKerb);
         AddFloor(mesh, {-KerbWidth, 0, strip.Near, strip.Far});
+        const float width = std::min(KerbWidth + VergeWidth, (strip.Right - strip.Left) / 2);
+        mesh.Paint(Lerp(band & 1 ? colors.Paving : colors.OtherPaving, colors.Kerb, VergeTint));
+        AddFloor(mesh, {-width, -KerbWidth, strip.Near, strip.Far});
         AddWall(mesh.Paint(colors.Wall), {0, strip.Near}, {0, strip.Far}, Thickness);
         if (band % BandsPerPier == 0) {
             constexpr float Sea = WorldTheme::SeaLevel;
@@ -94,7 +111,7 @@ private:
             mesh.Paint(_theme.Sea.Ripple).Disc(1.4f, {{0, Sea + 0.06f, 0}}).Pop();
         }
         mesh.Pop();
-        return KerbWidth;
+        return width;
     }
 
     bool IsFloor(float x, float z) const {

@@ -49,6 +49,10 @@ void ChatBubbleMessage::Init(const SharedChatRow& data, const std::string& playe
     Bounce(*_container, 0.05f);
 }
 
+void ChatBubbleMessage::OnCreate() {
+    Localization::Get().OnLanguageChanged.Subscribe(this, &ChatBubbleMessage::ShowTime);
+}
+
 Routine ChatBubbleMessage::TimerRoutine() {
     while (true) {
         co_await Seconds(60);
@@ -71,7 +75,13 @@ void ChatClanNotification::Init(ChatClanNotificationType type, const SharedChatR
     if (data->TakeArrivalAnimation()) Bounce(*_container, 0.1f);
 }
 
+void ChatClanNotification::OnCreate() {
+    Localization::Get().OnLanguageChanged.Subscribe(this, [this] { SetText(_type, _displayName); });
+}
+
 void ChatClanNotification::SetText(ChatClanNotificationType type, const std::string& displayName) {
+    _type = type;
+    _displayName = displayName;
     const auto tellOfPlayer = [&](std::string_view term, std::string_view emoji) {
         _text->SetText(fmt::format("'{0}' ", AbridgedName(displayName)).append(Translate(term)).append(emoji));
         _avatarDisplay->Object().SetActive(true);

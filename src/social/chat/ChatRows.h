@@ -32,6 +32,7 @@ public:
     void Init(const SharedChatRow& data, const std::string& playerID);
 
 private:
+    void OnCreate() override;
     void OnEnable() override { StartRoutine(TimerRoutine()); }
     Routine TimerRoutine();
     void ShowTime();
@@ -55,8 +56,11 @@ public:
     void Init(ChatClanNotificationType type, const SharedChatRow& data, const std::string& titlePlayerID);
 
 private:
+    void OnCreate() override;
     void SetText(ChatClanNotificationType type, const std::string& displayName);
 
+    ChatClanNotificationType _type = ChatClanNotificationType::Created;
+    std::string _displayName;
     std::optional<Owner> _profileRequest;
 };
 

@@ -10,6 +10,14 @@ namespace Halvex {
 
 void ClanInfoArea::Init(const SharedClan& clan) {
     ShowSummary(*clan);
+    FillMenu();
+}
+
+void ClanInfoArea::OnCreate() {
+    Localization::Get().OnLanguageChanged.Subscribe(this, &ClanInfoArea::FillMenu);
+}
+
+void ClanInfoArea::FillMenu() {
     _clanDropdown->Init();
     _clanDropdown->ShowButton(Translate("info"), UIButton::Color::Grey, {});
     _clanDropdown->ShowButton(Translate("report"), UIButton::Color::Red, {});

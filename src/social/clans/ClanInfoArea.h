@@ -15,6 +15,10 @@ class ClanInfoArea : public Wired<ClanInfoAreaFields> {
 public:
     void Init(const SharedClan& clan);
     void OnLeaveClanPressed();
+
+private:
+    void OnCreate() override;
+    void FillMenu();
 };
 
 }  // namespace Halvex
