@@ -73,7 +73,9 @@ Piece Bar(Color color) {
 }
 
 Piece Badge(Words words) {
-    const Piece dot = Row({Label(std::move(words)).FontSize(32).Tint(Theme::Paper)}).Padding({12, 4}).MinSize(48, 48);
+    const Piece dot = Row({Label(std::move(words)).Named("BadgeText").FontSize(32).Tint(Theme::Paper)})
+                          .Padding({12, 4})
+                          .MinSize(48, 48);
     return Stack({dot.Backed(Theme::Red, Theme::Round).Fill(5)})
         .Named("Badge")
         .Backed(Theme::Paper, Theme::Round)

@@ -36,7 +36,14 @@ Piece Bubble(bool ours) {
     const auto layout = [ours](ChatBubbleMessage& message) {
         auto& fields = message.Wiring();
         const Piece byline = Row({
-            Label().Named("Sender").FontSize(32).Tint(Theme::Blue).Aligned(Align::Left).Ellipsis().Flex().Bind(fields._nameText),
+            Label()
+                .Named("Sender")
+                .FontSize(32)
+                .Tint(Theme::Blue)
+                .Aligned(Align::Left)
+                .Ellipsis()
+                .Flex()
+                .Bind(fields._nameText),
             Caption().Named("Time").FontSize(28).MaxWidth(220).Bind(fields._timeText),
         });
         const Piece bubble = Column({byline.Height(44), MessageText().Flex().Bind(fields._messageText)})
@@ -82,9 +89,13 @@ Piece Messages(ChatScroller& scroller) {
     auto& fields = scroller.Wiring();
     fields._cellTemplate = Compose<ChatCellView>(ChatCell).AsTemplate();
     return Stack({
-        List().Fill({24, 20}).Bind(fields._list),
+        List().Fill({24, 4}).Bind(fields._list),
         EmptyNote("chat", Paragraph(Term("chat-empty"))).Width(800).Hidden().Bind(fields._emptyNote),
-        Stack({Spinner()}).Backed(Theme::Paper, Theme::CardRadius).With<CanvasGroup>().Fill(12).Bind(fields._loadingCover),
+        Stack({Spinner()})
+            .Backed(Theme::Paper, Theme::CardRadius)
+            .With<CanvasGroup>()
+            .Fill({12, 0})
+            .Bind(fields._loadingCover),
         MessageText().Hidden().Bind(fields._measuringText),
     });
 }
@@ -110,16 +121,22 @@ Piece InputArea(ChatInputArea& area) {
         IconButton("Send", "send", Theme::Green).OnPress(area, &ChatInputArea::SendMessage),
     });
     return Row({
-        IconButton("Emotes", "emote", Theme::Orange).OnPress(area, &ChatInputArea::OnEmotePressed).Bind(fields._emotesButton),
-        IconButton("Battle", "battle", Theme::Red).OnPress(area, &ChatInputArea::OnBattlePressed).Bind(fields._battleButton),
-        message.Flex().Bind(fields._messageButton),
-        Emotes().Floating().Hidden().Bind(fields._emotesPanel),
-    }).Do(connect);
+                   IconButton("Emotes", "emote", Theme::Orange)
+                       .OnPress(area, &ChatInputArea::OnEmotePressed)
+                       .Bind(fields._emotesButton),
+                   IconButton("Battle", "battle", Theme::Red)
+                       .OnPress(area, &ChatInputArea::OnBattlePressed)
+                       .Bind(fields._battleButton),
+                   message.Flex().Bind(fields._messageButton),
+                   Emotes().Floating().Hidden().Bind(fields._emotesPanel),
+               })
+        .Do(connect);
 }
 
 /// The header comes last, so that a menu that drops from it lies over the messages.
 Piece Chat(Piece header, Ref<ChatScroller>& scroller, Ref<ChatInputArea>& inputArea) {
-    const Piece sheet = Stack({Stack({Compose<ChatScroller>(Messages).Fill().Bind(scroller)}).With<Mask>().Fill()});
+    const Piece sheet =
+        Stack({Stack({Compose<ChatScroller>(Messages).Fill().Bind(scroller)}).With<Mask>().Fill({0, 16})});
     return Stack({
         sheet.Raised(Theme::Paper, Theme::PanelRadius).Fill({0, HeaderHeight + 36, 0, InputHeight + 36}),
         Compose<ChatInputArea>(InputArea).Height(InputHeight).AlongBottom().Bind(inputArea),
@@ -138,7 +155,8 @@ Piece FriendChat(FriendChatViewModel& chat) {
         OnlineStatusLine().Bind(fields._onlineStatus),
     });
     const Piece header = Row({back.Named("Back"), Avatar(130).Bind(fields._avatarDisplay), who.Gap(4).Flex()});
-    return Chat(header.Padding({24, 16}).Raised(Theme::Paper, Theme::PanelRadius), fields._chatScroller, fields._chatInputArea);
+    return Chat(header.Padding({24, 16}).Raised(Theme::Paper, Theme::PanelRadius), fields._chatScroller,
+                fields._chatInputArea);
 }
 
 Piece ClanChat(ClanChatViewModel& chat) {

@@ -21,8 +21,12 @@ using namespace Kit;
 
 Piece ClanCell(ClanCellView& cell) {
     auto& fields = cell.Wiring();
-    const Piece members = Chip({Icon("person", 40), Label().Named("Members").FontSize(34).Tint(Colors::White).Bind(fields._clanMemberCount)});
-    return ClanSummaryRow(fields, members).Backed(Theme::Mist, Theme::CardRadius).With<Button>().OnPress(cell, &ClanCellView::OnPressed);
+    const Piece members =
+        Row({Icon("friends", 56), Label().Named("Members").FontSize(36).Bind(fields._clanMemberCount)}).Gap(8);
+    return ClanSummaryRow(fields, members)
+        .Backed(Theme::Mist, Theme::CardRadius)
+        .With<Button>()
+        .OnPress(cell, &ClanCellView::OnPressed);
 }
 
 Piece ClanRows(ClanScroller& scroller) {
@@ -35,7 +39,11 @@ Piece FindClans(FindClansViewModel& screen) {
     const Piece found = Stack({
         Compose<ClanScroller>(ClanRows).Fill().Bind(fields._clanScroller).Bind(fields._suggestedClansArea),
         Spinner().Floating().Bind(fields._loadingClansSpinner),
-        EmptyNote("clan", Paragraph(Term("clans-none-found"))).Width(800).Floating().Hidden().Bind(fields._noSuggestedClansArea),
+        EmptyNote("clan", Paragraph(Term("clans-none-found")))
+            .Width(800)
+            .Floating()
+            .Hidden()
+            .Bind(fields._noSuggestedClansArea),
     });
     const Piece head = Row({
         Label(Term("clans-suggested")).FontSize(52).Aligned(Align::Left).Flex(),
@@ -43,9 +51,10 @@ Piece FindClans(FindClansViewModel& screen) {
     });
     const Piece create = SlabButton("CreateClan", Theme::Green, {Icon("plus", 64), Heading(Term("clan-create"), 50)});
     return Column({
-        Panel({head.Padding({12, 0, 0, 0}), found.Flex()}).Padding(28).Flex(),
-        create.Height(140).OnPress(screen, &FindClansViewModel::OnCreateClanPressed),
-    }).Gap(36);
+                      Panel({head.Padding({12, 0, 0, 0}), found.Flex()}).Padding(28).Flex(),
+                      create.Height(140).OnPress(screen, &FindClansViewModel::OnCreateClanPressed),
+                  })
+        .Gap(36);
 }
 
 Piece ClanMenu(UIDropdownButton& menu) {
@@ -55,13 +64,16 @@ Piece ClanMenu(UIDropdownButton& menu) {
         };
         return Compose<UIButton>(layout).Named(name).Bind(menu.Wiring()._dropdownButtons);
     };
-    const Piece list = DropdownList({entry("Info", Theme::Grey), entry("Report", Theme::Red), entry("Leave", Theme::Orange)}, 440);
-    return Stack({IconButton("More", "more").OnPress(menu, &UIDropdownButton::OnPressed), list.Bind(menu.Wiring()._dropdownContainer)});
+    const Piece list =
+        DropdownList({entry("Info", Theme::Grey), entry("Report", Theme::Red), entry("Leave", Theme::Orange)}, 440);
+    return Stack({IconButton("More", "more").OnPress(menu, &UIDropdownButton::OnPressed),
+                  list.Bind(menu.Wiring()._dropdownContainer)});
 }
 
 Piece ClanPopup(ClanViewModel& popup) {
     auto& fields = popup.Wiring();
-    return PopupFrame(popup, Heading().Named("ClanName").Ellipsis().Bind(fields._clanName), CloseButton().OnPress(popup, &Popup::Hide),
+    return PopupFrame(popup, Heading().Named("ClanName").Ellipsis().Bind(fields._clanName),
+                      CloseButton().OnPress(popup, &Popup::Hide),
                       {
                           Row({ClanShield(280).Bind(fields._clanBadge)}),
                           Paragraph().Named("ClanDescription").Height(260).Bind(fields._clanDescription),
@@ -81,7 +93,8 @@ Piece BadgePopup(ClanBadgeSelectPopup& popup) {
     auto& fields = popup.Wiring();
     fields._badgesConfig = ConfigFinder::Instance()->ClanBadgesConfig();
     fields._clanBadge = BadgeChoice().AsTemplate();
-    return PopupFrame(popup, Heading(Term("clan-choose-badge")), CloseButton().OnPress(popup, &ClanBadgeSelectPopup::OnClosePressed),
+    return PopupFrame(popup, Heading(Term("clan-choose-badge")),
+                      CloseButton().OnPress(popup, &ClanBadgeSelectPopup::OnClosePressed),
                       {
                           Grid(4, 200).Bind(fields._scrollContent),
                           TextButton("OK", Term("ok")).OnPress(popup, &ClanBadgeSelectPopup::OnOKPressed),
@@ -109,7 +122,8 @@ Piece CreatePopup(ClanCreateViewModel& popup) {
     });
     const Piece types = Row({
         type("Open", "clan-type-open", &Create::ClanTypeOpenSelected).Bind(fields._clanTypeOpenImage),
-        type("OnApplication", "clan-type-on-application", &Create::ClanTypeOnApplicationSelected).Bind(fields._clanTypeOnApplicationImage),
+        type("OnApplication", "clan-type-on-application", &Create::ClanTypeOnApplicationSelected)
+            .Bind(fields._clanTypeOnApplicationImage),
         type("Private", "clan-type-private", &Create::ClanTypeOnPrivateSelected).Bind(fields._clanTypePrivateImage),
     });
     const Piece level = Card({
@@ -118,14 +132,17 @@ Piece CreatePopup(ClanCreateViewModel& popup) {
         Label().Named("RequiredLevel").FontSize(60).Width(90).Bind(fields._clanRequiredLevelText),
         IconButton("LevelUp", "next").OnPress(popup, &Create::ClanRequiredLevelIncrease),
     });
-    const Piece description = InputField("ClanDescription", Term("clan-description"), MaxClanDescriptionLength).Wrapped().Height(240);
+    const Piece description =
+        InputField("ClanDescription", Term("clan-description"), MaxClanDescriptionLength).Wrapped().Height(240);
     return PopupFrame(popup, Heading(Term("clan-create")), CloseButton().OnPress(popup, &Create::OnCancelPressed),
                       {
                           nameRow,
                           description.Bind(fields._clanDescriptionInputField),
                           types.Gap(14),
                           level,
-                          TextButton("Create", Term("create")).OnPress(popup, &Create::OnCreateClanPressed).Bind(fields._createClanButton),
+                          TextButton("Create", Term("create"))
+                              .OnPress(popup, &Create::OnCreateClanPressed)
+                              .Bind(fields._createClanButton),
                       },
                       Theme::Purple)
         .Do(connect);
@@ -145,7 +162,8 @@ Piece ClanInfoBar() {
 }
 
 void BuildClanPopups(SceneObject& scene) {
-    AddScreens(scene, {Screen<ClanViewModel>(ClanPopup), Screen<ClanCreateViewModel>(CreatePopup), Screen<ClanBadgeSelectPopup>(BadgePopup)});
+    AddScreens(scene, {Screen<ClanViewModel>(ClanPopup), Screen<ClanCreateViewModel>(CreatePopup),
+                       Screen<ClanBadgeSelectPopup>(BadgePopup)});
 }
 
 }  // namespace Halvex

@@ -117,7 +117,7 @@ Piece TabButton(SocialTabs type, const std::string& icon, const std::string& ter
         auto& fields = tab.Wiring();
         fields._menuType = type;
         fields._selectedColor = Theme::Blue;
-        fields._unselectedColor = Theme::FaintInk;
+        fields._unselectedColor = Theme::Ink;
         const Piece button = SlabButton(fmt::format("{}Tab", EnumName(type)), Theme::Blue, {Icon(icon, 84), Heading(Term(term), 50)});
         return Stack({
             button.Fill().OnPress(tab, &SocialTabButton::OnPressed).Bind(fields._buttonImage)

@@ -1,10 +1,12 @@
 #include "content/screens/Toasts.h"
 
+#include "content/kit/AvatarPiece.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "social/notifications/NotificationService.h"
 #include "social/notifications/Toasts.h"
+#include "ui/avatars/AvatarDisplay.h"
 
 namespace Halvex {
 namespace {
@@ -25,22 +27,23 @@ Piece TopLane(Pieces toasts) {
     return Scaled(Stack(std::move(toasts)).Size(1).At(Align::Top), LaneScale);
 }
 
-Piece PlayerCard(PlayerNotification& toast, const Piece& news, const std::string& icon) {
+Piece PlayerCard(PlayerNotification& toast, const Piece& news, const Piece& icon) {
     auto& fields = toast.Wiring();
     const Piece name = Label().Named("Sender").Aligned(Align::Left).Bind(fields._playerNameText);
-    return Row({Column({name, news.Aligned(Align::Left)}).Gap(0).Flex(), Icon(icon, 110)})
+    return Row({Avatar().Bind(fields._avatarDisplay), Column({name, news.Aligned(Align::Left)}).Gap(0).Flex(),
+                icon.Size(110)})
         .Padding({28, 20})
         .Raised(Theme::Paper, Theme::PanelRadius)
         .Size(940, 190);
 }
 
 template <class Toast>
-Piece FriendToast(const std::string& term, const std::string& icon) {
+Piece FriendToast(const std::string& term, const Piece& icon) {
     return Compose<Toast>([=](Toast& toast) { return PlayerCard(toast, Caption(Term(term)).FontSize(40), icon); });
 }
 
 Piece ChatToast(ChatMessageNotification& toast) {
-    return PlayerCard(toast, Caption().FontSize(40).Named("Message").Bind(toast.Wiring()._messageText), "chat");
+    return PlayerCard(toast, Caption().FontSize(40).Named("Message").Bind(toast.Wiring()._messageText), Icon("chat"));
 }
 
 Piece FeedbackToast(FeedbackNotification& toast) {
@@ -69,8 +72,11 @@ Piece Views(NotificationService& service) {
         Compose<NetworkNotification>(NetworkBanner).Bind(fields._networkNotification),
         TopLane({
             Compose<FeedbackNotification>(FeedbackToast).Bind(fields._feedbackNotification),
-            FriendToast<FriendInviteNotification>("toast-friend-invite", "add-friend").Bind(fields._friendInviteNotification),
-            FriendToast<FriendAcceptedNotification>("toast-friend-accepted", "friends").Bind(fields._friendAcceptedNotification),
+            Compose<ClipboardNotification>(FeedbackToast).Hidden(),
+            FriendToast<FriendInviteNotification>("toast-friend-invite", Icon("add-friend").Tint(Theme::Green))
+                .Bind(fields._friendInviteNotification),
+            FriendToast<FriendAcceptedNotification>("toast-friend-accepted", Icon("friends"))
+                .Bind(fields._friendAcceptedNotification),
             Compose<ChatMessageNotification>(ChatToast).Bind(fields._chatMessageNotification),
         }),
     });

@@ -21,7 +21,7 @@ struct TextFieldFields {
     int _characterLimit = 0;
 };
 
-/// Takes typed text while it has the focus, which a tap gives it, and Return, Escape or a press elsewhere takes away.
+/// Takes typed text while it has the focus, which a tap gives it, and Return, Escape or a touch elsewhere takes away.
 class TextField final : public Wired<TextFieldFields, Control> {
 public:
     const std::string& Value() const { return _value; }

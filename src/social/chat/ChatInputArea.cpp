@@ -67,7 +67,10 @@ void ChatInputArea::OnMessagePressed() {
 
 Routine ChatInputArea::LiftRoutine() {
     co_await Seconds(KeyboardLift::OpeningSeconds);
-    _chatScroller->AdjustChatPositionForKeyboard(KeyboardLift::KeyboardHeight());
+    const float keyboard = KeyboardLift::KeyboardHeight();
+    // This area comes to stand on the keyboard, and would hide the last message just as well.
+    const float covered = keyboard > 0 ? keyboard + Object().Get<AnchoredRect>()->Size().y : 0;
+    _chatScroller->AdjustChatPositionForKeyboard(covered);
 }
 
 void ChatInputArea::OnEmotePressed() {

@@ -44,14 +44,15 @@ void ChatScroller::Show(const std::string& channelID) {
 
     const Ref<Channel> channel = Service<MessagingService>::Get()->FindChannel(channelID);
     if (!channel) return Log::Error("The channel '{0}' could not be located", channelID);
-    channel->GetHistoryFromServer({&_listening.emplace(), [this, channel] { ShowHistory(channel->History()); }}, {});
+    channel->GetHistoryFromServer({&_showing.emplace(), [this, channel] { ShowHistory(channel->History()); }}, {});
 }
 
 void ChatScroller::ShowHistory(const std::vector<RealtimeMessage>& history) {
     for (const RealtimeMessage& message : history) AddRow(message);
     Reload(1);
     Service<MessagingService>::Get()->MessageHandler().OnReceivedChatMessage.Subscribe(
-        &*_listening, [this](const RealtimeMessage& message) { OnReceivedChatMessage(message); });
+        &*_showing, [this](const RealtimeMessage& message) { OnReceivedChatMessage(message); });
+    _isListening = true;
     StartRoutine(FadeCoverRoutine());
 }
 
@@ -87,11 +88,14 @@ float ChatScroller::CalculateTextMessageHeight(const std::string& text) const {
 
 Routine ChatScroller::FadeCoverRoutine() {
     co_await Frames(2);
-    TweenAlpha(*_loadingCover, 0, 0.2f).WithId(FadeTweenID).OnComplete({this, [this] { _loadingCover->Object().SetActive(false); }});
+    TweenAlpha(*_loadingCover, 0, 0.2f).WithId(FadeTweenID).OnComplete({this, [this] {
+                                                                            _loadingCover->Object().SetActive(false);
+                                                                        }});
 }
 
 void ChatScroller::StopListening() {
-    _listening.reset();
+    _showing.reset();
+    _isListening = false;
     StopAllRoutines();
     // By its target: the friend chat and the clan chat both have a fade of that id.
     KillTweens(*_loadingCover);

@@ -34,6 +34,8 @@ public:
 
     void Init();
     void Show(const std::string& channelID);
+    /// From the arrival of the history until it is switched off.
+    bool IsListening() const { return _isListening; }
     float CalculateTextMessageHeight(const std::string& text) const;
 
     void JumpToBottomOfScroller() { _list->SetNormalizedPosition(0); }
@@ -67,7 +69,8 @@ private:
     std::string _channelID;
     std::vector<SharedChatRow> _data;
     /// Owns the history request and the subscription of the channel that is shown.
-    std::optional<Owner> _listening;
+    std::optional<Owner> _showing;
+    bool _isListening = false;
     Vec2 _restPosition;
     bool _keyboardRaised = false;
 };

@@ -25,10 +25,15 @@ struct FriendChatViewModelFields {
 class FriendChatViewModel : public Wired<FriendChatViewModelFields, ViewModel> {
 public:
     void Show(const std::string& channelID, const SharedProfile& profile, Action<> onBackCallback);
+    /// Brings an open chat up to date that a run has switched off, or that could not get its history.
+    void Resume();
     /// Goes back to wherever the chat was opened from.
     void CloseChatPanel() const { _onBackCallback(); }
 
 private:
+    void ShowMessages();
+
+    std::string _channelID;
     Action<> _onBackCallback;
 };
 

@@ -28,6 +28,12 @@ MessagingService& Realtime() {
     return *Service<MessagingService>::Get();
 }
 
+/// Or a badge would go on counting the request or the messages of someone who is no longer listed.
+void RecountUnseen() {
+    Service<SeenService>::Get()->RefreshSeenFriendInvites();
+    Service<SeenService>::Get()->RecountFriendChats();
+}
+
 }  // namespace
 
 ClientPlayerFriends& LocalFriends() {
@@ -118,6 +124,7 @@ void ClientPlayerFriends::FileProfiles(const std::vector<FriendEntry>& entries,
 
 void ClientPlayerFriends::FinishRefresh() {
     const std::vector<RefreshCaller> callers = std::exchange(_refreshCallers, {});
+    RecountUnseen();
     OnFriendsRefreshed.Raise();
     for (const RefreshCaller& caller : callers) caller.OnSuccess();
     _gotInitialRequest = true;
@@ -177,6 +184,8 @@ void ClientPlayerFriends::RemoveFriend(const std::string& friendID, Action<> onS
     const auto apply = [this, friendID] {
         _friends.Remove(friendID);
         Realtime().MessageSender().NotifyPlayerOfFriendRemoved(friendID);
+        Realtime().RefreshChannels();
+        RecountUnseen();
         OnFriendsRefreshed.Raise();
     };
     Call("RemoveFriend", friendID, apply, onSuccess, onFailure);
@@ -193,6 +202,8 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const HalvexProfile& profil
     _friends.Remove(id);
     std::erase_if(_pendingFriends, HasID(id));
     std::erase_if(_unconfirmedFriends, HasID(id));
+    Realtime().RefreshChannels();
+    RecountUnseen();
     OnFriendsRefreshed.Raise();
 }
 

@@ -4,12 +4,13 @@
 #include "shared/social/SharedMessagingUtils.h"
 #include "social/chat/FriendChatViewModel.h"
 #include "social/friends/FriendsListViewModel.h"
+#include "ui/framework/UIService.h"
 
 namespace Halvex {
 
 void FriendsTabViewModel::OnShow() {
     ViewModel::OnShow();
-    if (std::exchange(_initiated, true)) return;
+    if (std::exchange(_initiated, true)) return FindScreen<FriendChatViewModel>()->Resume();
     for (const Ref<ViewModel>& viewModel : _viewModels) _viewStack->PushViewModel(*viewModel);
     OpenFriendsList();
 }
@@ -21,8 +22,10 @@ void FriendsTabViewModel::OpenFriendsList() {
 
 void FriendsTabViewModel::OpenFriendChat(const SharedProfile& profile) {
     _viewStack->HideAll();
-    const std::string channelID = SharedMessagingUtils::GetFriendChannelID(ClientPlayerInfo::MasterPlayerID(), profile->MasterPlayerID());
-    _viewStack->GetViewModelAndPushToTop<FriendChatViewModel>()->Show(channelID, profile, {this, &FriendsTabViewModel::OpenFriendsList});
+    const std::string channelID =
+        SharedMessagingUtils::GetFriendChannelID(ClientPlayerInfo::MasterPlayerID(), profile->MasterPlayerID());
+    _viewStack->GetViewModelAndPushToTop<FriendChatViewModel>()->Show(channelID, profile,
+                                                                      {this, &FriendsTabViewModel::OpenFriendsList});
 }
 
 }  // namespace Halvex

@@ -37,6 +37,7 @@ public:
     void CalculateUnreadMail();
 
     void NewFriendChatMessage(const std::string& friendChannelID);
+    void RecountFriendChats();
     void RefreshSeenFriendInvites();
     void SeenFriendChat(const std::string& channelID) { SeenChat(channelID); }
     void SeenClanChat(const std::string& channelID) { SeenChat(channelID); }
@@ -50,7 +51,6 @@ private:
 
     void TakeCounts(const std::map<std::string, int>& counts);
     void SeenChat(const std::string& channelID);
-    void RecountFriendChats();
 
     int _unreadFriendChatMessages = 0;
     int _unseenFriendInvites = 0;

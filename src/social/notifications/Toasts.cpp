@@ -15,7 +15,7 @@ constexpr int LongestMessage = 20;
 }  // namespace
 
 void PlayerNotification::Show(const NotificationQueueItem& item) {
-    if (_avatarDisplay) _avatarDisplay->Init(item.SenderProfileModel);
+    _avatarDisplay->Init(item.SenderProfileModel);
     _playerNameText->SetText(AbridgedName(item.SenderProfileModel->DisplayName()));
     Show(LongSlide);
 }

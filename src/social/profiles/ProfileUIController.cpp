@@ -6,6 +6,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
+#include "social/Abridged.h"
 #include "social/notifications/NotificationService.h"
 #include "ui/avatars/AvatarDisplay.h"
 
@@ -13,7 +14,7 @@ namespace Halvex {
 
 void ProfileUIController::TitleAvatarSetup(const SharedProfile& profile) {
     _halvexProfile = profile;
-    _titleText->SetText(profile->DisplayName() + Translate("profile-title"));
+    _titleText->SetText(AbridgedName(profile->DisplayName()) + Translate("profile-title"));
     _playerIDTagText->SetTerm("profile-playerID");
     _playerIDText->SetText(profile->MasterPlayerID());
     _userNameText->SetText(profile->DisplayName());

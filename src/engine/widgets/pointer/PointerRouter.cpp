@@ -62,9 +62,6 @@ void PointerRouter::Press(Vec2 point) {
     _touched = hit.Interactable ? hit.Object : nullptr;
     _pressed = hit.Pressable();
     _pressPoint = point;
-
-    TextField* field = Widgets::Get().FocusedField.Get();
-    if (field && _pressed != field) field->Unfocus();
     if (_pressed) _pressed->OnPointerDown(point);
 }
 
@@ -84,6 +81,8 @@ void PointerRouter::Move(Vec2 point) {
 void PointerRouter::Release(Vec2 point) {
     const Ref<Control> pressed = _pressed;
     const bool tapped = pressed && pressed == HitAt(point).Pressable();
+    // Not at the press: what was lifted above the keyboard would slide away from under the finger.
+    if (TextField* field = Widgets::Get().FocusedField.Get(); field && pressed != field) field->Unfocus();
     _touched = nullptr;
     EndPress();
     if (const Ref<Control> dragged = std::exchange(_dragged, nullptr)) dragged->OnDragEnd();

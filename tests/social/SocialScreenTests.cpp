@@ -1,0 +1,146 @@
+#include "engine/device/Window.h"
+#include "social/SocialTest.h"
+
+namespace Halvex {
+namespace {
+
+using namespace std::string_literals;
+using testing::Contains;
+
+constexpr char FriendChat[] = "FriendChatViewModel";
+
+class SocialScreenTest : public SocialTest {
+protected:
+    void OpenFriendList() {
+        LaunchAsFriends();
+        Tap("SocialTab");
+    }
+
+    [[nodiscard]] bool AwaitInChat(const std::string& text) {
+        return Await([&] { return std::ranges::count(Texts(FriendChat), text) > 0; });
+    }
+
+    void FriendSays(std::string_view text) { Other.Say(Other.ChannelWith(OurID()), text); }
+
+    UiItem InChat(std::string_view text) {
+        const std::vector<UiItem> items = Ui();
+        const auto isIt = [text](const UiItem& item) { return item.Screen == FriendChat && item.Text == text; };
+        const auto found = std::ranges::find_if(items, isIt);
+        return found == items.end() ? throw std::runtime_error(fmt::format("No \"{}\" in the chat", text)) : *found;
+    }
+
+    static float Top(const UiItem& item) { return item.Rect.y; }
+    static float Bottom(const UiItem& item) { return item.Rect.y + item.Rect.w; }
+};
+
+TEST_F(SocialScreenTest, WhatOthersWroteIsShownAsItStandsAndCutBetweenCharacters) {
+    const std::string name = "<b>{0}{1}ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ";
+    const std::string message = "{0} <i>%s</i> {} 🎉🎉🎉🎉🎉🎉";
+    OpenFriendList();
+    // Longer than our own server would let anyone be called.
+    ReadOnlyEntityData renamed;
+    renamed.DisplayName = name;
+    (*LocalFriends().Friends().Find(Other.MasterId))->RefreshReadOnlyEntityData(renamed);
+    Tap("Friend");
+    ASSERT_TRUE(Await([&] { return Shows("No messages yet."); }));
+
+    FriendSays(message);
+    ASSERT_TRUE(AwaitInChat(message));
+    ASSERT_TRUE(Await([&] { return Shows("<b>{0}{1}ЖЖЖ..."); }));
+    EXPECT_TRUE(Shows("{0} <i>%s</i> {} 🎉..."));
+
+    Tap("Avatar", FriendChat);
+    EXPECT_THAT(Texts("ProfileViewModel"), testing::IsSupersetOf({name, "<b>{0}{1}ЖЖЖ...'s profile"s}));
+    Tap("More");
+    Tap("Remove");
+    EXPECT_THAT(Texts(), Contains("Remove " + name + " from your friends?"));
+    RunSeconds(1);
+    for (const UiItem& item : Ui()) EXPECT_FALSE(item.Overflows) << item.Text;
+}
+
+TEST_F(SocialScreenTest, TheFieldAndTheLastMessageStayAboveTheKeyboardUntilTheMessageIsSent) {
+    OpenFriendList();
+    for (int i = 1; i <= 12; ++i) FriendSays(std::to_string(100 + i));
+    ASSERT_TRUE(AwaitLog("Message Received", 12));
+    Tap("Friend");
+    ASSERT_TRUE(AwaitInChat("112"));
+    RunSeconds(1);
+    const UiItem sendAtRest = *Find("Send");
+    const UiItem lastAtRest = InChat("112");
+
+    const int keyboardHeight = Window::Get().PixelSize().y * 2 / 5;
+    Device::Get().SetKeyboardHeight(keyboardHeight);
+    Tap("Message");
+    Type("Hi");
+    RunSeconds(1);
+    const UiItem send = *Find("Send");
+    EXPECT_NEAR(Bottom(send), Window::Get().PixelSize().y - keyboardHeight, 8);
+    EXPECT_LE(Bottom(InChat("112")), Top(send));
+
+    // A slow finger: the button must not slide away from under it.
+    Press(send.Center());
+    RunSeconds(0.5);
+    Release();
+    RunSeconds(1);
+    EXPECT_NEAR(Top(*Find("Send")), Top(sendAtRest), 1);
+    ASSERT_TRUE(AwaitLog("Message Received", 13));
+    RunSeconds(1);
+    EXPECT_NEAR(Top(InChat("Hi")), Top(lastAtRest), 1);
+}
+
+TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {
+    OpenFriendList();
+    Tap("Friend");
+    FriendSays("Before");
+    ASSERT_TRUE(AwaitInChat("Before"));
+
+    Tap("PlayTab");
+    Tap("Play");
+    FriendSays("During");
+    ASSERT_TRUE(RunUntil([&] { return CanTap("Continue"); }, 90));
+    Tap("Continue");
+    Tap("SocialTab");
+    ASSERT_TRUE(AwaitInChat("During"));
+    FriendSays("After");
+    EXPECT_TRUE(AwaitInChat("After"));
+}
+
+struct Request {
+    const char* Name;
+    /// The controls that lead from the friend list to the request; the last one sends it.
+    std::vector<const char*> Taps;
+};
+
+class DyingServerTest : public SocialScreenTest, public testing::WithParamInterface<Request> {};
+
+TEST_P(DyingServerTest, ShowsAnErrorLeavesNoSpinnerAndLetsTheGamePlayOn) {
+    Other.CreateClan("Owls");
+    RemotePlayer(Server.Url()).SendFriendRequest(Self().MasterId);
+    OpenFriendList();
+
+    const std::vector<const char*>& taps = GetParam().Taps;
+    for (const char* const& name : taps) {
+        ASSERT_TRUE(Await([&] { return CanTap(name); })) << name;
+        if (&name == &taps.back()) Server.Freeze();
+        Tap(name);
+    }
+    EXPECT_FALSE(CanTap("PlayTab")) << "The spinner keeps the finger from the screen";
+    Server.Kill();
+
+    ASSERT_TRUE(Await([&] { return CanTap("OK", "GenericPopup"); }));
+    EXPECT_THAT(Texts("GenericPopup"), Contains("Error"));
+    Tap("OK");
+    for (RunSeconds(1); CanTap("Close"); RunSeconds(1)) Tap("Close");
+    Tap("PlayTab");
+    Tap("Play");
+    EXPECT_TRUE(State().InProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Social, DyingServerTest,
+                         testing::Values(Request{"Accept", {"Accept"}},
+                                         Request{"Remove", {"Friend", "Avatar", "More", "Remove", "Yes"}},
+                                         Request{"JoinClan", {"ClansTab", "Clan", "Join"}}),
+                         [](const auto& test) { return test.param.Name; });
+
+}  // namespace
+}  // namespace Halvex
