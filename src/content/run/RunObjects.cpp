@@ -65,7 +65,7 @@ MainCameraController& AddMainCamera(SceneObject& scene) {
 
     return object.Add<MainCameraController>({._inGameCameraConfig = Orbit({0, 0, 13}, 35, -90, 23, 3),
                                              ._cameraMainMenuConfig = Orbit({-1.2f, 2.2f, 0}, 15, -76, 17, 4),
-                                             ._levelCompleteConfig = Orbit({-1.1f, 1.6f, -1}, 20, 84, 30, 36),
+                                             ._levelCompleteConfig = Orbit({-1.3f, 1.8f, -0.5f}, 19, 98, 33, 36),
                                              ._levelFailedConfig = Orbit({0, 0, 1}, 24, -80, 42, 30)});
 }
 
