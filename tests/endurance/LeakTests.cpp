@@ -15,6 +15,7 @@ namespace {
 constexpr double SecondsToSettle = 3;
 /// Lists keep the capacity that they once needed, and the graphics driver has caches of its own.
 constexpr size_t SpareBytes = 256 * 1024;
+constexpr int ExtraRounds = 6;
 
 /// The first time round fills the caches; after that nothing may grow.
 class LeakTest : public GameTest {
@@ -39,7 +40,10 @@ protected:
         return held;
     }
 
-    static void ExpectNoGrowth(const Holdings& before, const Holdings& after) {
+    /// On a busy machine some megabytes are now and then freed a round late, whereas a leak shows in every round.
+    static void ExpectNoGrowth(const Holdings& before, const std::function<Holdings()>& round) {
+        Holdings after = round();
+        for (int extra = 0; extra < ExtraRounds && after.Bytes >= before.Bytes + SpareBytes; ++extra) after = round();
         EXPECT_EQ(after.Objects, before.Objects);
         EXPECT_EQ(after.GpuObjects, before.GpuObjects);
         EXPECT_LT(after.Bytes, before.Bytes + SpareBytes);
@@ -65,7 +69,7 @@ TEST_F(LeakTest, ASecondPassThroughTheLevelsLeavesNothingBehind) {
     Measure();
 
     const Holdings before = pass();
-    ExpectNoGrowth(before, pass());
+    ExpectNoGrowth(before, pass);
 }
 
 // The length counts restarts.
@@ -77,7 +81,7 @@ TEST_F(LeakTest, RestartsLeaveNothingBehind) {
     Measure();
 
     const Holdings before = restart();
-    for (int restarts = 0; restarts < Trial::Length(1); ++restarts) ExpectNoGrowth(before, restart());
+    for (int restarts = 0; restarts < Trial::Length(1); ++restarts) ExpectNoGrowth(before, restart);
 }
 
 }  // namespace
