@@ -1,7 +1,6 @@
 #include "base/Log.h"
 
 #include <mutex>
-#include <set>
 #include <vector>
 
 namespace Halvex::Log {
@@ -10,7 +9,6 @@ namespace {
 struct State {
     std::mutex Mutex;
     std::vector<const Listener*> Listeners;
-    std::set<std::string, std::less<>> DisabledFilters;
 };
 
 State& TheState() {
@@ -32,19 +30,8 @@ Listener::~Listener() {
 
 void Write(Level level, std::string_view filter, std::string text) {
     const std::scoped_lock lock(TheState().Mutex);
-    if (TheState().DisabledFilters.contains(filter)) return;
-
     const Line line{level, std::string(filter), std::move(text)};
     for (const Listener* listener : TheState().Listeners) listener->_receive(line);
-}
-
-void EnableFilter(std::string_view filter, bool enabled) {
-    const std::scoped_lock lock(TheState().Mutex);
-    if (enabled) {
-        TheState().DisabledFilters.erase(std::string(filter));
-    } else {
-        TheState().DisabledFilters.emplace(filter);
-    }
 }
 
 std::string_view LevelName(Level level) {

@@ -35,9 +35,6 @@ private:
 
 void Write(Level level, std::string_view filter, std::string text);
 
-/// Drops, or lets through again, the lines written under a filter. All filters start enabled.
-void EnableFilter(std::string_view filter, bool enabled);
-
 /// "info", "error" or "exception".
 std::string_view LevelName(Level level);
 

@@ -202,7 +202,7 @@ TEST_F(PieceTest, ACarBlowsUpTenSecondsAfterTheKnockThatExceedsItsHealth) {
     VehicleDamage& damage = car.VehicleDamage();
     const auto knock = [&](float speed) {
         Collider& collider = *All<Collider>().front();
-        damage.OnCollisionEnter({collider, nullptr, collider.Object(), {}, {}, {speed, 0, 0}});
+        damage.OnCollisionEnter({nullptr, collider.Object(), {}, {}, {speed, 0, 0}});
     };
 
     knock(10);

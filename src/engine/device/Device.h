@@ -25,7 +25,6 @@ public:
     static bool IsWebAddress(std::string_view url);
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
-    bool IsHeadless() const { return _headless; }
     /// Belongs to the data folder, and outlasts its preferences.
     const std::string& Id() const { return _id; }
     std::string Name() const;

@@ -61,7 +61,6 @@ public:
 
 /// The start of a touch between two solid colliders, as one of them feels it.
 struct Collision {
-    Collider& OtherCollider;
     /// Null for scenery.
     RigidBody* OtherBody = nullptr;
     /// The object of the other body, or of the collider where there is none.

@@ -45,7 +45,6 @@ public:
     explicit RigidBody(const Settings& settings) : _settings(settings) {}
 
     float Mass() const { return _settings.Mass; }
-    bool IsKinematic() const { return _settings.Kinematic; }
     void SetKinematic(bool kinematic);
     BodyConstraints Constraints() const { return _settings.Constraints; }
     void SetConstraints(BodyConstraints constraints);

@@ -72,7 +72,6 @@ public:
     MeshBuilder& Panel(Vec2 size, const Pose& at = {});
     /// Corners run clockwise as seen from the front; a texture's bottom left corner is at the first.
     MeshBuilder& Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
-    MeshBuilder& Triangle(Vec3 a, Vec3 b, Vec3 c);
     /// Any triangles, of which the positions, normals and texture coordinates are used.
     MeshBuilder& Shape(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices, const Pose& at = {});
     /// A copy of a finished mesh, which keeps its own colours and bones.

@@ -144,9 +144,4 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     return Shape(std::move(faces.Vertices), std::move(faces.Indices));
 }
 
-MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 normal = FaceNormal(a, b, c);
-    return Shape({{a, normal}, {b, normal}, {c, normal}}, {0, 1, 2});
-}
-
 }  // namespace Halvex

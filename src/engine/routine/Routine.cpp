@@ -54,10 +54,6 @@ Routine Until(std::function<bool()> condition) {
     while (!condition()) co_await NextFrame();
 }
 
-Routine While(std::function<bool()> condition) {
-    while (condition()) co_await NextFrame();
-}
-
 Routine InSequence(std::vector<Routine> routines) {
     for (Routine& routine : routines) co_await std::move(routine);
 }

@@ -88,7 +88,6 @@ Wait EndOfFrame();
 
 // Each asks at once, and then once a frame.
 Routine Until(std::function<bool()> condition);
-Routine While(std::function<bool()> condition);
 
 /// Runs the routines one after another; an exception skips the rest.
 Routine InSequence(std::vector<Routine> routines);

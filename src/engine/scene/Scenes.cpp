@@ -63,13 +63,6 @@ SceneObject* Scenes::Find(std::string_view name) const {
     return nullptr;
 }
 
-SceneObject* Scenes::FindObject(std::string_view name) const {
-    for (const auto& scene : _loaded) {
-        if (SceneObject* object = scene->FindChild(name)) return object;
-    }
-    return nullptr;
-}
-
 void Scenes::WakeLoaded() {
     for (auto& scene : std::exchange(_loading, {})) _loaded.emplace_back(std::move(scene))->FinishBuilding();
 }

@@ -60,8 +60,6 @@ public:
     SceneObject& At(size_t index) const { return *_loaded.at(index); }
     /// Null unless that scene is loaded.
     SceneObject* Find(std::string_view name) const;
-    /// The first object of that name in any loaded scene, or null.
-    SceneObject* FindObject(std::string_view name) const;
 
     void WakeLoaded();
     void ForEachRunningComponent(const std::function<void(Component&)>& tell) const;

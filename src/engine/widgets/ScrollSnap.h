@@ -11,7 +11,6 @@ class ScrollSnap final : public Scroller {
 public:
     ScrollSnap() { _sideways = true; }
 
-    int PageCount() const { return _pageCount; }
     int CurrentPage() const { return _page; }
 
     /// Counts the content's children anew and puts each in its place.

@@ -30,7 +30,6 @@ public:
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
     Text& Placeholder() const { return *_placeholder; }
 
-    bool HasFocus() const { return _focused; }
     void Focus();
     void Unfocus();
 

@@ -9,16 +9,6 @@
 namespace Halvex {
 namespace {
 
-Tween TweenAnchoredAxis(AnchoredRect& rect, int axis, float to, float duration) {
-    const auto set = [&rect, axis](float value) {
-        Vec2 position = rect.AnchoredPosition();
-        position[axis] = value;
-        rect.SetAnchoredPosition(position);
-    };
-    return TweenProperty(
-        rect.Object(), [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, to, duration);
-}
-
 template <class Target>
 Tween Fade(Target& target, float to, float duration) {
     return TweenProperty(
@@ -33,12 +23,13 @@ Tween TweenAnchoredPosition(AnchoredRect& rect, Vec2 to, float duration) {
         [&rect](Vec2 position) { rect.SetAnchoredPosition(position); }, to, duration);
 }
 
-Tween TweenAnchoredX(AnchoredRect& rect, float to, float duration) {
-    return TweenAnchoredAxis(rect, 0, to, duration);
-}
-
 Tween TweenAnchoredY(AnchoredRect& rect, float to, float duration) {
-    return TweenAnchoredAxis(rect, 1, to, duration);
+    return TweenProperty(
+        rect.Object(), [&rect] { return rect.AnchoredPosition().y; },
+        [&rect](float y) {
+            rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+        },
+        to, duration);
 }
 
 Tween WobbleAnchoredPosition(AnchoredRect& rect, const Wobble& wobble) {

@@ -12,7 +12,6 @@ class Text;
 
 // The rectangle's object is the target of these, as of all tweens that move something.
 Tween TweenAnchoredPosition(AnchoredRect& rect, Vec2 to, float duration);
-Tween TweenAnchoredX(AnchoredRect& rect, float to, float duration);
 Tween TweenAnchoredY(AnchoredRect& rect, float to, float duration);
 Tween WobbleAnchoredPosition(AnchoredRect& rect, const Wobble& wobble);
 

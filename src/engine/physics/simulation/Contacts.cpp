@@ -31,8 +31,7 @@ void Tell(const Side& side, const Function& tell) {
 
 void TellOfImpact(const Side& side, const Side& other, const Contacts::Impact& impact) {
     SceneObject& otherObject = other.Body ? other.Body->Object() : other.Collider->Object();
-    const Collision collision{*other.Collider, other.Body.Get(), otherObject,
-                              impact.Point,    impact.Normal,    impact.RelativeVelocity};
+    const Collision collision{other.Body.Get(), otherObject, impact.Point, impact.Normal, impact.RelativeVelocity};
     Tell(side, [&collision](Component& component) { component.OnCollisionEnter(collision); });
 }
 
