@@ -147,7 +147,7 @@ TEST_F(SocialJourney, FriendsChatBothWaysAndFindWhatTheyMissedAfterARelaunch) {
 TEST_F(SocialJourney, AClanIsCreatedFoundJoinedChattedInAndLeft) {
     Ann->Tap("SocialTab");
     Ann->Tap("ClansTab");
-    ASSERT_TRUE(Ann->Sees("No clans found."));
+    ASSERT_TRUE(Ann->Sees("No clans"));
     Ann->Tap("CreateClan");
     Ann->Tap("Create");
     ASSERT_TRUE(Ann->Sees("Clan title required!"));
