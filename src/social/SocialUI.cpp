@@ -31,7 +31,8 @@ void Fail(const std::string& body) {
 }
 
 Action<const HalvexError&> FailWith(std::string bodyTerm) {
-    return {&*Service<UIService>::Get(), [term = std::move(bodyTerm)](const HalvexError& error) { Fail(Translate(term) + error.ToString()); }};
+    return {&*Service<UIService>::Get(),
+            [term = std::move(bodyTerm)](const HalvexError& error) { Fail(Translate(term) + error.ToString()); }};
 }
 
 }  // namespace Halvex::SocialUI

@@ -38,7 +38,8 @@ TEST(LevelFiles, AMistakeIsReportedWithTheFileAndThePlace) {
 
     for (const auto& [piece, place] : cases) {
         const LogCapture logged;
-        ASSERT_TRUE(ReplaceFile(file, fmt::format(R"({{"length": 100, "pieces": [{{"is": "gem", "at": [0, 5]}}, {}]}})", piece)));
+        ASSERT_TRUE(ReplaceFile(
+            file, fmt::format(R"({{"length": 100, "pieces": [{{"is": "gem", "at": [0, 5]}}, {}]}})", piece)));
         EXPECT_FALSE(LoadLevelPlan(file));
         EXPECT_THAT(logged.Errors(), ElementsAre(testing::AllOf(HasSubstr("faulty.json"), HasSubstr(place))));
     }

@@ -35,7 +35,8 @@ TEST_F(TimeTrackerTest, SessionsGoByHalfHoursAndDaysByTwentyFourHourWindows) {
 }
 
 TEST_F(TimeTrackerTest, AStoredTimeThatDoesNotParseCountsAsMissing) {
-    for (const char* key : {"Halvex-FirstAppLoadTime", "Halvex-LastAppLoadTime", "Halvex-LastDayAppLoadTime"}) SetPreference(key, "yesterday");
+    for (const char* key : {"Halvex-FirstAppLoadTime", "Halvex-LastAppLoadTime", "Halvex-LastDayAppLoadTime"})
+        SetPreference(key, "yesterday");
     SetPreference("Halvex-SessionCount", 3);
     const TimeTracker& tracker = StartAt(0h);
     EXPECT_EQ(tracker.GetSecondsSinceInstall(), 0);

@@ -45,7 +45,8 @@ TEST_F(TitleDataFilesTest, AFileIsDownloadedKeptAndReplacedUnderItsExactName) {
 TEST_F(TitleDataFilesTest, ANameThatLeavesTheDataFolderOrHitsOneOfOurFilesIsRefused) {
     SetPreference("LocallyStoredFiles", R"({"Files": [{"FileName": "device-id", "FileVersion": "0"}]})");
     std::vector<HTDFiles> files;
-    for (const char* name : {"../outside", "/etc/passwd", "..", "", "device-id", "preferences.db", "preferences.db-wal", "analytics"}) {
+    for (const char* name :
+         {"../outside", "/etc/passwd", "..", "", "device-id", "preferences.db", "preferences.db-wal", "analytics"}) {
         files.push_back({name, "1", ".bin"});
     }
     LaunchWith(files);

@@ -2,11 +2,11 @@
 #include "core/time/TimeService.h"
 #include "economy/daily/DailyRewardsService.h"
 #include "engine/device/Preferences.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/run/GameController.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/titledata/HalvexTitleData.h"
 #include "support/OnlineTest.h"
-#include "engine/tween/Tween.h"
 
 namespace Halvex {
 namespace {

@@ -47,7 +47,8 @@ void Neighbour::SayNonsense(const std::string& channel) {
 
 void Neighbour::WearNonsense() {
     const ProfileEntityData outfit{DateTime::SystemNow(), "character-cat", {"emote-wave"}};
-    Call(Api::SetEntityObjects{EntityKey::Player(TitleId), {{ProfileEntityData::BACKEND_KEY, DamagedText(outfit.ToJson(), _dice)}}});
+    Call(Api::SetEntityObjects{EntityKey::Player(TitleId),
+                               {{ProfileEntityData::BACKEND_KEY, DamagedText(outfit.ToJson(), _dice)}}});
 }
 
 }  // namespace Halvex

@@ -15,9 +15,9 @@
 #include "gameplay/props/Ornaments.h"
 #include "gameplay/props/Pusher.h"
 #include "gameplay/puck/Puck.h"
+#include "gameplay/puck/PuckController.h"
 #include "gameplay/vehicles/Vehicle.h"
 #include "gameplay/vehicles/VehicleDamage.h"
-#include "gameplay/puck/PuckController.h"
 
 namespace Halvex {
 namespace {

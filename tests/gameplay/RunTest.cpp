@@ -17,7 +17,8 @@ void RunTest::UseLevel(std::string_view pieces, int crowd, int length) {
     TheGame();
     for (const MapPlan& map : MapPlans()) {
         const std::vector<std::optional<LevelPlan>> levels(map.Levels.size(), plan);
-        Scenes::Get().Register(map.SceneName(), [levels](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, levels); });
+        Scenes::Get().Register(map.SceneName(),
+                               [levels](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, levels); });
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/TypeName.h"
 #include "core/titledata/TitleDataService.h"
-#include "social/mail/MailPopup.h"
 #include "economy/daily/DailyRewardsWelcomeBoxViewmodel.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +9,7 @@
 #include "journeys/ScreenInspection.h"
 #include "shared/social/ClanResultDTO.h"
 #include "shared/titledata/HalvexTitleData.h"
+#include "social/mail/MailPopup.h"
 #include "support/EnglishTerms.h"
 #include "support/OnlineTest.h"
 #include "support/StoredInventory.h"
@@ -196,7 +196,9 @@ protected:
             if (!ShowsScreen("ProfileViewModel")) Reach("Avatar", "FriendChatViewModel");
         };
         VisitAnew("ProfileViewModel", openProfile);
-        for (const auto& [entry, popup] : {std::pair{"Block", "BlockPlayerViewModel"}, {"Remove", "RemoveFriendViewModel"}, {"Report", "ReportViewModel"}}) {
+        for (const auto& [entry, popup] : {std::pair{"Block", "BlockPlayerViewModel"},
+                                           {"Remove", "RemoveFriendViewModel"},
+                                           {"Report", "ReportViewModel"}}) {
             VisitAnew(popup, [&] {
                 openProfile();
                 Reach("More");
@@ -238,7 +240,9 @@ private:
 TEST_P(ScreenWalk, EveryScreenHoldsTogether) {
     Options.Online = false;
     SetFrameRate(FrameRate);
-    SetPreference("inventory", StoredInventory({{"pinata-tier1", 12}, {"pinata-tier2", 1}, {"pinata-tier3", 1}, {"pinata-tier4", 1}}));
+    SetPreference(
+        "inventory",
+        StoredInventory({{"pinata-tier1", 12}, {"pinata-tier2", 1}, {"pinata-tier3", 1}, {"pinata-tier4", 1}}));
     LaunchWithEveryTabLive();
     Inspect("MainMenuViewModel");
     WalkTheRun();
@@ -259,8 +263,8 @@ TEST_P(ScreenWalk, EveryScreenHoldsTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenWalk,
-                         testing::Values(WindowCase{"SmallPhone", {360, 640}, true}, WindowCase{"TallPhone", {1080, 2400}},
-                                         WindowCase{"Desktop", {1920, 1080}}),
+                         testing::Values(WindowCase{"SmallPhone", {360, 640}, true},
+                                         WindowCase{"TallPhone", {1080, 2400}}, WindowCase{"Desktop", {1920, 1080}}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -15,8 +15,10 @@ TEST(HalvexServerResponse, ReadsEveryKindOfResult) {
     };
     for (const Case& each : std::initializer_list<Case>{
              {R"({"success": true, "halvexErrorCode": null, "backendErrorCode": null})", true, "noerror", "No error?"},
-             {R"({"halvexErrorCode": 6, "backendErrorCode": null, "errorMessage": "m"})", false, "hc-AlreadyFriends", "code 6(AlreadyFriends)"},
-             {R"({"halvexErrorCode": 6, "backendErrorCode": 1001, "errorMessage": "m"})", false, "pf-AccountNotFound", "backendCode 1001(AccountNotFound), message: m"},
+             {R"({"halvexErrorCode": 6, "backendErrorCode": null, "errorMessage": "m"})", false, "hc-AlreadyFriends",
+              "code 6(AlreadyFriends)"},
+             {R"({"halvexErrorCode": 6, "backendErrorCode": 1001, "errorMessage": "m"})", false, "pf-AccountNotFound",
+              "backendCode 1001(AccountNotFound), message: m"},
              {R"({"success": true, "backendErrorCode": null})", true, "hc-0", "code 0(0)"},
              {R"({"halvexErrorCode": null})", false, "pf-Unknown", "backendCode 1(Unknown)"},
              {"null", false, "pf-Unknown", "backendCode 1(Unknown)"},

@@ -2,6 +2,8 @@
 #include "core/startup/LoadingController.h"
 #include "economy/catalog/EconomyService.h"
 #include "economy/inventory/ClientInventory.h"
+#include "hosted/backend/BackendClient.h"
+#include "online/Hosted.h"
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkLoadingController.h"
 #include "online/connectivity/NetworkService.h"
@@ -9,8 +11,6 @@
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/api/RoomApi.h"
 #include "support/OnlineTest.h"
-#include "online/Hosted.h"
-#include "hosted/backend/BackendClient.h"
 
 namespace Halvex {
 namespace {

@@ -53,8 +53,12 @@ TEST_F(PlayerRecordTest, ADamagedStoredRecordIsSetAsideAndCostsOnlyItself) {
 
 TEST_F(PlayerRecordTest, OnlyASoundRecordOfTheBackendOrItsAbsenceReplacesTheStoredOne) {
     Launch();
-    for (const auto& [remote, kept] : std::initializer_list<std::pair<std::map<std::string, std::string>, bool>>{
-             {{{"data", ""}}, true}, {{{"data", "[1"}}, true}, {{{"data", "[]"}}, true}, {{{"data", "{}"}}, false}, {{}, false}}) {
+    for (const auto& [remote, kept] :
+         std::initializer_list<std::pair<std::map<std::string, std::string>, bool>>{{{{"data", ""}}, true},
+                                                                                    {{{"data", "[1"}}, true},
+                                                                                    {{{"data", "[]"}}, true},
+                                                                                    {{{"data", "{}"}}, false},
+                                                                                    {{}, false}}) {
         LocalPlayer().ClientReadOnlyPlayerData().UpdateClaimedMailGifts({"gift"});
         LocalPlayer().ClientPlayerData().Data().ReadMailMessages = {"news"};
         Service<ProfileService>::Get()->ProcessCombinedInfoResult({.UserData = remote, .ReadOnlyUserData = remote});
@@ -67,7 +71,9 @@ TEST_F(PlayerRecordTest, OnlyASoundRecordOfTheBackendOrItsAbsenceReplacesTheStor
 TEST_F(EntitySyncTest, TheLaterOutfitWinsInEitherDirectionAndTheNameIsAlwaysTheBackends) {
     RemotePlayer self = Self();
     const EntityKey entity = EntityKey::Player(self.TitleId);
-    const auto remoteOutfit = [&] { return ProfileEntityData::FromJson(self.Call(Api::GetEntityProfile{entity}).Objects.at("data")); };
+    const auto remoteOutfit = [&] {
+        return ProfileEntityData::FromJson(self.Call(Api::GetEntityProfile{entity}).Objects.at("data"));
+    };
 
     SetPreference("entitydata", R"({"LastUpdated": "2020-01-01T00:00:00Z", "EquipedCharacter": "character-cat"})");
     SetPreference("entityreadonlydata", R"({"LastUpdated": "2099-01-01T00:00:00Z", "DisplayName": "Forged"})");
@@ -92,7 +98,8 @@ TEST_F(AccountTest, OnlyADeletionThatSucceedsEmptiesTheDevice) {
     const std::string masterID = State().MasterPlayerID;
     const auto deleteAccount = [&](const std::string& id) {
         std::optional<bool> deleted;
-        Service<ProfileService>::Get()->Remote().DeleteAccount(id, {this, [&] { deleted = true; }}, {this, [&] { deleted = false; }});
+        Service<ProfileService>::Get()->Remote().DeleteAccount(id, {this, [&] { deleted = true; }},
+                                                               {this, [&] { deleted = false; }});
         EXPECT_TRUE(Await([&] { return deleted.has_value(); }));
         return deleted == true;
     };

@@ -14,10 +14,14 @@ protected:
     ProfileCache& Cache() { return Service<ProfileService>::Get()->ProfileCache(); }
 
     bool Request(const std::string& id) {
-        return Cache().GetPlayerFromCache(id, {this, [this](const SharedProfile& profile) { Answers.push_back(profile); }}, {this, [this] { Answers.push_back(nullptr); }});
+        return Cache().GetPlayerFromCache(id,
+                                          {this, [this](const SharedProfile& profile) { Answers.push_back(profile); }},
+                                          {this, [this] { Answers.push_back(nullptr); }});
     }
 
-    bool AwaitAnswers(size_t count) { return Await([&] { return Answers.size() == count; }); }
+    bool AwaitAnswers(size_t count) {
+        return Await([&] { return Answers.size() == count; });
+    }
 
     RemotePlayer Other{Server.Url()};
     std::vector<SharedProfile> Answers;

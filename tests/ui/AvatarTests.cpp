@@ -6,6 +6,8 @@
 #include "gameplay/cameras/CameraConfig.h"
 #include "online/account/ProfileService.h"
 #include "shared/player/EntityData.h"
+#include "social/SocialTest.h"
+#include "social/friends/PlayerFriend.h"
 #include "social/profiles/ProfileCache.h"
 #include "support/GameTest.h"
 #include "support/TestServer.h"
@@ -14,8 +16,6 @@
 #include "ui/avatars/PlayerHue.h"
 #include "ui/framework/UIService.h"
 #include "ui/stages/IconRenderQueue.h"
-#include "social/SocialTest.h"
-#include "social/friends/PlayerFriend.h"
 
 namespace Halvex {
 namespace {
@@ -144,8 +144,9 @@ TEST_F(AvatarTest, TheIconQueueRendersOneRequestAFrameEvenWithoutACameraConfig) 
     IconRenderQueue& queue = *Service<IconRenderQueue>::Get();
     std::vector<std::string> icons;
     const auto request = [&](const char* id, Asset<CameraConfig> view) {
-        queue.RenderObject(CatalogCast<CatalogCharacterConfig>(Service<EconomyService>::Get()->GetItemConfig(id))->Prefab,
-                           view, {this, [&](const RenderQueueResult& icon) { icons.push_back(ColorOf(icon.Texture)); }});
+        queue.RenderObject(
+            CatalogCast<CatalogCharacterConfig>(Service<EconomyService>::Get()->GetItemConfig(id))->Prefab, view,
+            {this, [&](const RenderQueueResult& icon) { icons.push_back(ColorOf(icon.Texture)); }});
     };
     request(BlueRunner, MakeAsset(CameraConfig{.Radius = 1.5f, .Polar = Pi / 2, .Elevation = 0, .FOV = 30}));
     request(RedRunner, nullptr);

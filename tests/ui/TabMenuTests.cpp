@@ -2,13 +2,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/ScrollSnap.h"
+#include "engine/widgets/Text.h"
 #include "gameplay/run/GameController.h"
 #include "support/GameTest.h"
 #include "ui/debug/DisplayDebugger.h"
 #include "ui/framework/UIService.h"
 #include "ui/menu/MainMenuTabButton.h"
 #include "ui/menu/MainTabMenu.h"
-#include "engine/widgets/Text.h"
 
 namespace Halvex {
 namespace {

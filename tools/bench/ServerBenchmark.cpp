@@ -6,11 +6,11 @@
 
 #include "base/Text.h"
 #include "bench/Benchmarks.h"
+#include "bench/Timings.h"
 #include "client/RemotePlayer.h"
 #include "server/core/Dispatcher.h"
 #include "server/http/HttpServer.h"
 #include "shared/SharedGameConsts.h"
-#include "bench/Timings.h"
 
 namespace Halvex::Bench {
 namespace {

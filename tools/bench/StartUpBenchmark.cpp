@@ -8,10 +8,10 @@
 #include "bench/Timings.h"
 #include "content/Game.h"
 #include "core/Service.h"
+#include "engine/device/Clock.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/run/GameController.h"
-#include "engine/device/Clock.h"
 
 namespace Halvex::Bench {
 namespace {
@@ -67,7 +67,8 @@ Json MeasureStartUp(const Options& options) {
     }
 
     const auto slowest = std::ranges::max_element(retries);
-    return Json::Object({{"home_ms", std::round(home)}, {"retry_ms", *slowest}, {"retry_level", slowest - retries.begin() + 1}});
+    return Json::Object(
+        {{"home_ms", std::round(home)}, {"retry_ms", *slowest}, {"retry_level", slowest - retries.begin() + 1}});
 }
 
 }  // namespace Halvex::Bench

@@ -20,7 +20,8 @@ std::optional<Record> ReadAndStore(std::string_view text) {
     try {
         record = ParseRecord<Record>(text);
         const Json stored = ToJson(*record);
-        Expect(ToJson(ParseRecord<Record>(stored.Compact())).Compact() == stored.Compact(), "a record survives storing");
+        Expect(ToJson(ParseRecord<Record>(stored.Compact())).Compact() == stored.Compact(),
+               "a record survives storing");
     } catch (const JsonError& error) {
         Expect(!record, error.what());
     }

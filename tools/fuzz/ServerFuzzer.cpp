@@ -23,17 +23,20 @@ public:
         Run("bob", "AcceptFriendRequest", R"({"friendBackendId": "$ann"})");
         Run("cy", "SendFriendRequest", R"({"friendBackendId": "$ann"})");
         _ids["$chat"] = SharedMessagingUtils::GetFriendChannelID(_ids["$ann"], _ids["$bob"]);
-        _ids["$clan"] = Run("ann", "ClanCreated", R"({"clanName": "Runners", "description": "Run!"})")["data"].AsString();
+        _ids["$clan"] =
+            Run("ann", "ClanCreated", R"({"clanName": "Runners", "description": "Run!"})")["data"].AsString();
         for (const std::string provider : {"Facebook", "Google"}) {
             const std::string identity = fmt::format(R"({{"provider": "{}", "name": "Ann", "secret": "s"}})", provider);
             _ids["$" + provider] = Ask("ann", "LoginAsTestIdentity", identity)["token"].AsString();
         }
-        _ids["$invite"] = Ask("ann", "CreateInvite", R"({"channel": "mail", "parameters": {"player_id": "$ann"}})")["url"].AsString();
+        _ids["$invite"] =
+            Ask("ann", "CreateInvite", R"({"channel": "mail", "parameters": {"player_id": "$ann"}})")["url"].AsString();
     }
 
     Json Ask(const std::string& player, const std::string& operation, std::string body) {
         for (const auto& [name, id] : _ids) body = ReplaceAll(body, name, id);
-        const Server::HttpResponse response = _server.Handle({true, "/api/" + operation, "Bearer " + _tickets[player], body});
+        const Server::HttpResponse response =
+            _server.Handle({true, "/api/" + operation, "Bearer " + _tickets[player], body});
         const std::optional<Json> answer = Json::TryParse(response.Body);
         Expect(response.Status < 500 && answer, "every request gets a JSON answer or a refusal");
         return *answer;
@@ -43,17 +46,21 @@ public:
 
 private:
     void SetUp(const std::string& player) {
-        const Json login = Ask(player, "LoginWithDevice", fmt::format(R"({{"deviceId": "{}", "createAccount": true}})", player));
+        const Json login =
+            Ask(player, "LoginWithDevice", fmt::format(R"({{"deviceId": "{}", "createAccount": true}})", player));
         _tickets[player] = login["ticket"].AsString();
         _ids["$" + player] = login["masterPlayerId"].AsString();
         _ids["$title-" + player] = login["titlePlayerId"].AsString();
         Run(player, "NewPlayerInitialize", "{}");
         Ask(player, "AddReferralIdentity",
-            fmt::format(R"({{"installId": "{0}", "identity": {{"providerId": "gamebackend", "userId": "${0}", "accessToken": "t"}}}})", player));
+            fmt::format(
+                R"({{"installId": "{0}", "identity": {{"providerId": "gamebackend", "userId": "${0}", "accessToken": "t"}}}})",
+                player));
     }
 
     Json Run(const std::string& player, std::string_view function, std::string_view arguments) {
-        return Ask(player, "ExecuteFunction", fmt::format(R"({{"name": "{}", "arguments": {}}})", function, arguments))["result"];
+        return Ask(player, "ExecuteFunction",
+                   fmt::format(R"({{"name": "{}", "arguments": {}}})", function, arguments))["result"];
     }
 
     TemporaryFolder _folder;

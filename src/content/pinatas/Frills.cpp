@@ -29,7 +29,8 @@ void AddRow(MeshBuilder& mesh, Random& random, Vec2 top, Vec2 bottom, Color colo
         const float from = start + static_cast<float>(tab) * width;
         const Vec2 tip = bottom + outwards * Flare * random.Range(0.6f, 1.4f) + down * random.Range(-0.02f, 0.02f);
         mesh.Paint(Lerp(color, Colors::White, random.Range(0.04f, 0.2f)), color * Shade(0.86f));
-        mesh.Quad(Around(tip, from + width * 0.1f), Around(top, from), Around(top, from + width), Around(tip, from + width * 0.9f));
+        mesh.Quad(Around(tip, from + width * 0.1f), Around(top, from), Around(top, from + width),
+                  Around(tip, from + width * 0.9f));
     }
 }
 
@@ -82,7 +83,8 @@ void AddStreamers(MeshBuilder& mesh, Vec3 from, float length, const std::vector<
         for (int fold = 0; fold < Folds; ++fold) {
             const Vec3 top = pointAt(fold);
             const Vec3 bottom = pointAt(fold + 1);
-            mesh.Sway(static_cast<float>(fold + 1) / Folds * 0.2f).Quad(bottom - HalfWidth, top - HalfWidth, top + HalfWidth, bottom + HalfWidth);
+            mesh.Sway(static_cast<float>(fold + 1) / Folds * 0.2f)
+                .Quad(bottom - HalfWidth, top - HalfWidth, top + HalfWidth, bottom + HalfWidth);
         }
     }
 }

@@ -33,7 +33,8 @@ void ModelWall(MeshBuilder& mesh) {
         for (float radius = 0; radius < Reach; radius += Ring) {
             const float inner = std::max(radius, 0.01f);
             wedge.Paint(colorAt(radius), colorAt(radius + Ring));
-            wedge.Quad(corner(90 + half, inner), corner(90 + half, radius + Ring), corner(90 - half, radius + Ring), corner(90 - half, inner));
+            wedge.Quad(corner(90 + half, inner), corner(90 + half, radius + Ring), corner(90 - half, radius + Ring),
+                       corner(90 - half, inner));
         }
         mesh.Add(*wedge.Build(), {{}, Euler(0, 0, static_cast<float>(ray) * 2 * half)});
     }
@@ -45,12 +46,14 @@ void ModelFloor(MeshBuilder& mesh) {
     const std::array rings{Pink, Cream, Teal, Gold, Color::Hex(0xFF9CCB)};
     for (size_t ring = 0; ring < rings.size(); ++ring) {
         const auto inwards = static_cast<float>(ring);
-        mesh.Paint(rings[ring]).Cylinder(3.7f - 0.36f * inwards, 0.2f, {FloorCenter + Axis::Up * (0.005f * inwards - 0.1f)});
+        mesh.Paint(rings[ring])
+            .Cylinder(3.7f - 0.36f * inwards, 0.2f, {FloorCenter + Axis::Up * (0.005f * inwards - 0.1f)});
     }
 }
 
 /// Calls `hang` with evenly spaced points of a sagging cord, and the cord's slope there in degrees.
-void AddCord(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, int points, const std::function<void(size_t index, const Pose& at)>& hang) {
+void AddCord(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, int points,
+             const std::function<void(size_t index, const Pose& at)>& hang) {
     const auto pointAt = [&](float place) {
         const float along = place / static_cast<float>(points);
         return Lerp(from, to, along) - Axis::Up * (4 * sag * along * (1 - along));
@@ -59,7 +62,8 @@ void AddCord(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, int points, const
         const Vec3 left = pointAt(static_cast<float>(index));
         const Vec3 right = pointAt(static_cast<float>(index + 1));
         mesh.Sides(4).Paint(Cream).Limb(left, right, 0.022f, 0.022f);
-        hang(static_cast<size_t>(index), {(left + right) / 2.0f, FromToRotation(Axis::Right, Normalized(right - left))});
+        hang(static_cast<size_t>(index),
+             {(left + right) / 2.0f, FromToRotation(Axis::Right, Normalized(right - left))});
     }
 }
 
@@ -80,14 +84,22 @@ void AddGarlands(MeshBuilder& mesh) {
 void AddBalloon(MeshBuilder& mesh, Vec3 tiedAt, Vec3 center, Color color) {
     const Vec3 knot = center - Axis::Up * 0.66f;
     mesh.Sides(4).Paint(Cream).Limb(tiedAt, knot, 0.012f, 0.012f);
-    mesh.Sides(20).Sway(1).Paint(color, Lerp(color, Colors::White, 0.25f)).Sphere(0.52f, Squashed(center, {1, 1.2f, 1}));
+    mesh.Sides(20)
+        .Sway(1)
+        .Paint(color, Lerp(color, Colors::White, 0.25f))
+        .Sphere(0.52f, Squashed(center, {1, 1.2f, 1}));
     mesh.Sides(8).Cone(0.09f, 0.02f, 0.14f, {knot}).Sway(0);
 }
 
 void AddPresent(MeshBuilder& mesh, Vec3 position, float size, float degrees, Color paper, Color ribbon) {
     mesh.Push({position, Euler(0, degrees, 0), Vec3(size)});
-    mesh.Paint(paper).BevelledBox({1, 0.8f, 1}, 0.04f, {{0, 0.4f, 0}}).BevelledBox({1.1f, 0.22f, 1.1f}, 0.04f, {{0, 0.8f, 0}});
-    mesh.Paint(ribbon).Box({0.2f, 0.93f, 1.12f}, {{0, 0.465f, 0}}).Box({1.12f, 0.93f, 0.2f}, {{0, 0.465f, 0}}).Sides(12);
+    mesh.Paint(paper)
+        .BevelledBox({1, 0.8f, 1}, 0.04f, {{0, 0.4f, 0}})
+        .BevelledBox({1.1f, 0.22f, 1.1f}, 0.04f, {{0, 0.8f, 0}});
+    mesh.Paint(ribbon)
+        .Box({0.2f, 0.93f, 1.12f}, {{0, 0.465f, 0}})
+        .Box({1.12f, 0.93f, 0.2f}, {{0, 0.465f, 0}})
+        .Sides(12);
     for (const float side : BothSides) mesh.Torus(0.15f, 0.06f, Upright({side * 0.17f, 1.05f, 0}));
     mesh.Pop();
 }
@@ -98,7 +110,8 @@ void ModelDecorations(MeshBuilder& mesh) {
         const bool left = side < 0;
         const Vec3 corner = FloorCenter + Vec3(side * 3.5f, -0.2f, 3);
         AddPresent(mesh, corner, 1.2f, side * 25, left ? Teal : Cherry, left ? Pink : Gold);
-        AddPresent(mesh, corner + Vec3(side * -1.05f, 0, 0.6f), 0.8f, side * -15, left ? Gold : Sky, left ? Cherry : Cream);
+        AddPresent(mesh, corner + Vec3(side * -1.05f, 0, 0.6f), 0.8f, side * -15, left ? Gold : Sky,
+                   left ? Cherry : Cream);
         AddBalloon(mesh, corner, corner + Vec3(side * 0.55f, 3.8f, 0.6f), left ? Pink : Lime);
         AddBalloon(mesh, corner, corner + Vec3(side * -0.3f, 3.2f, 0.4f), left ? Gold : Sky);
         AddBalloon(mesh, corner, corner + Vec3(side * 0.5f, 2.6f, -0.2f), left ? Sky : Orange);
@@ -108,9 +121,12 @@ void ModelDecorations(MeshBuilder& mesh) {
 }  // namespace
 
 void AddPartyRoom(SceneObject& object) {
-    object.Add<MeshRenderer>(SharedModel("PartyWall", {}, ModelWall), Material{.Lit = false, .CastsShadows = false, .ReceivesShadows = false});
+    object.Add<MeshRenderer>(SharedModel("PartyWall", {}, ModelWall),
+                             Material{.Lit = false, .CastsShadows = false, .ReceivesShadows = false});
     object.Add<MeshRenderer>(SharedModel("PartyFloor", {}, ModelFloor), Material{.Gloss = 0, .CastsShadows = false});
-    object.Add<MeshRenderer>(SharedModel("PartyDecorations", {}, ModelDecorations), Material{.Gloss = 0.6f, .CastsShadows = false, .ReceivesShadows = false, .Sway = {0.05f, 0.03f, 0}});
+    object.Add<MeshRenderer>(
+        SharedModel("PartyDecorations", {}, ModelDecorations),
+        Material{.Gloss = 0.6f, .CastsShadows = false, .ReceivesShadows = false, .Sway = {0.05f, 0.03f, 0}});
 }
 
 }  // namespace Halvex

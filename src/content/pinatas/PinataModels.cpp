@@ -29,7 +29,8 @@ void AddEye(MeshBuilder& mesh, Vec3 at, float radius) {
 void AddSmile(MeshBuilder& mesh, Vec3 center, float radius) {
     const auto pointAt = [&](float degrees) { return center + Vec3(OnCircle(degrees, radius), 0); };
     mesh.Sides(6).Paint(Ink);
-    for (float degrees = 200; degrees < 339; degrees += 20) mesh.Limb(pointAt(degrees), pointAt(degrees + 20), 0.035f, 0.035f);
+    for (float degrees = 200; degrees < 339; degrees += 20)
+        mesh.Limb(pointAt(degrees), pointAt(degrees + 20), 0.035f, 0.035f);
 }
 
 void AddCheek(MeshBuilder& mesh, Vec3 at) {
@@ -80,7 +81,8 @@ void ModelStar(MeshBuilder& mesh) {
     const std::array tips{Gold, Pink, Lime, Orange, Violet, Cherry};
     for (size_t point = 0; point < tips.size(); ++point) {
         const float degrees = static_cast<float>(point) * 60;
-        AddFrilledCone(mesh, 0.44f, 1.05f, {{tips[point], tips[point], Cream}, 1}, Leaning({OnCircle(degrees, 0.85f), 0}, degrees - 90));
+        AddFrilledCone(mesh, 0.44f, 1.05f, {{tips[point], tips[point], Cream}, 1},
+                       Leaning({OnCircle(degrees, 0.85f), 0}, degrees - 90));
         const Vec3 tip{OnCircle(degrees, 1.9f), 0};
         mesh.Paint(Gold).Sphere(0.11f, {tip});
         if (tip.y < 1) AddStreamers(mesh, tip, tip.y < -1 ? 0.6f : 0.95f, {tips[point], Cream, Gold});
@@ -98,12 +100,15 @@ void ModelOwl(MeshBuilder& mesh) {
     AddFrilledCapsule(mesh, 1.15f, 2.8f, {{Plum, Violet, Violet, Pink}}, Squashed({0, -0.15f, 0}, {1.05f, 1, 0.85f}));
     AddFrilledCapsule(mesh, 0.7f, 1.4f, {{Cream, Gold}, 1}, Squashed({0, -0.72f, -0.66f}, {1.05f, 1, 0.62f}));
     for (const float side : BothSides) {
-        AddFrilledCapsule(mesh, 0.42f, 1.7f, {{Teal, Sky, Lime}}, Leaning({side * 1.42f, -0.45f, 0}, side * 34, {1, 1, 0.6f}));
+        AddFrilledCapsule(mesh, 0.42f, 1.7f, {{Teal, Sky, Lime}},
+                          Leaning({side * 1.42f, -0.45f, 0}, side * 34, {1, 1, 0.6f}));
         AddFrilledCone(mesh, 0.36f, 0.85f, {{Pink, Plum}}, Leaning({side * 0.66f, 0.85f, -0.1f}, side * -26));
-        mesh.Paint(Orange, Gold).Extrude(StarOutline(14, 0.64f, 0.53f), 0.3f, {{side * 0.5f, 0.42f, -0.9f + side * 0.005f}});
+        mesh.Paint(Orange, Gold)
+            .Extrude(StarOutline(14, 0.64f, 0.53f), 0.3f, {{side * 0.5f, 0.42f, -0.9f + side * 0.005f}});
         AddEye(mesh, {side * 0.5f, 0.42f, -1.06f}, 0.4f);
         for (const float toe : {-0.17f, 0.0f, 0.17f}) {
-            mesh.Sides(8).Paint(Orange).Limb({side * 0.42f, -1.42f, -0.35f}, {side * 0.42f + toe, -1.66f, -0.6f}, 0.08f, 0.1f);
+            mesh.Sides(8).Paint(Orange).Limb({side * 0.42f, -1.42f, -0.35f}, {side * 0.42f + toe, -1.66f, -0.6f}, 0.08f,
+                                             0.1f);
         }
     }
     mesh.Sides(10).Paint(Orange, Gold).Cone(0, 0.2f, 0.42f, {{0, -0.05f, -1.16f}, Euler(18, 0, 0)});

@@ -8,8 +8,8 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Halvex {
 namespace {
@@ -37,7 +37,8 @@ RigidBody& AddRopeLink(SceneObject& pinata, RigidBody& above, float y) {
     link.Add<MeshRenderer>(RopeMesh(LinkLength), Paper);
     // Far thicker than it looks: a thin link has too little inertia to hold the pinata without trembling.
     link.Add<Collider>(Shape::Sphere(LinkLength / 2, Axis::Up * -LinkLength / 2.0f));
-    RigidBody& body = link.Add<RigidBody>(RigidBody::Settings{.Mass = 1.5f, .Drag = 0.6f, .AngularDrag = 3, .MaxAngularSpeed = 20});
+    RigidBody& body =
+        link.Add<RigidBody>(RigidBody::Settings{.Mass = 1.5f, .Drag = 0.6f, .AngularDrag = 3, .MaxAngularSpeed = 20});
     body.SetDetectsCollisions(false);
     link.Add<Joint>(Joint::Settings{.ConnectedBody = above, .Limits = Knot});
     return body;
@@ -46,14 +47,16 @@ RigidBody& AddRopeLink(SceneObject& pinata, RigidBody& above, float y) {
 void BuildPinata(SceneObject& pinata, Tier tier) {
     auto& fields = pinata.Add<PinataObject>().Wiring();
     Ref<RigidBody> ropeEnd = fields._ropeAnchor = AddRopeAnchor(pinata);
-    for (int link = 0; link < RopeLinks; ++link) ropeEnd = AddRopeLink(pinata, *ropeEnd, static_cast<float>(-link) * LinkLength);
+    for (int link = 0; link < RopeLinks; ++link)
+        ropeEnd = AddRopeLink(pinata, *ropeEnd, static_cast<float>(-link) * LinkLength);
 
     SceneObject& body = pinata.AddChild("Body");
     body.SetLocalPosition(Axis::Up * -(RopeLinks * LinkLength + PinataLoopHeight));
     body.Add<Collider>(Shape::Sphere(1.4f));
     fields._pinataBody = body;
     fields._pinataRigidBody = body.Add<RigidBody>(RigidBody::Settings{.Mass = 5, .Drag = 0.7f, .AngularDrag = 1.5f});
-    fields._pinataJoint = body.Add<Joint>(Joint::Settings{.ConnectedBody = ropeEnd, .Anchor = Axis::Up * PinataLoopHeight, .Limits = Knot});
+    fields._pinataJoint = body.Add<Joint>(
+        Joint::Settings{.ConnectedBody = ropeEnd, .Anchor = Axis::Up * PinataLoopHeight, .Limits = Knot});
 
     // The model shakes about its loop, which then stays on the rope.
     fields._pinataModel = body.AddChild("Model");

@@ -9,12 +9,12 @@
 #include "core/titledata/TitleDataService.h"
 #include "economy/catalog/EconomyService.h"
 #include "economy/currency/CurrencyService.h"
+#include "economy/daily/DailyRewardsService.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "online/connectivity/NetworkLoadingController.h"
 #include "ui/avatars/AvatarService.h"
 #include "ui/loading/UILoadingController.h"
-#include "economy/daily/DailyRewardsService.h"
 
 namespace Halvex {
 namespace {

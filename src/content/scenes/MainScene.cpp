@@ -1,10 +1,10 @@
 #include "content/run/RunObjects.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/PortraitStages.h"
 #include "content/screens/MainCanvas.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/pointer/EventSystem.h"
 #include "ui/widgets/PointerTuning.h"
-#include "content/scenes/PortraitStages.h"
 
 namespace Halvex {
 

@@ -35,7 +35,9 @@ Piece PathFrom(int day) {
     constexpr float Thickness = 30;
     const bool down = day % DaysInRow == DaysInRow - 1;
     const Vec2 direction = down ? Vec2(0, -1) : glm::sign(PlaceOf(day + 1) - PlaceOf(day));
-    return Shape(IdlePath).Size(down ? Thickness : TileGap.x, down ? TileGap.y : Thickness).At(Align::Center, direction * TileStep / 2.0f);
+    return Shape(IdlePath)
+        .Size(down ? Thickness : TileGap.x, down ? TileGap.y : Thickness)
+        .At(Align::Center, direction * TileStep / 2.0f);
 }
 
 Piece TileLayout(DailyRewardTile& tile, int day) {
@@ -45,7 +47,9 @@ Piece TileLayout(DailyRewardTile& tile, int day) {
 
     const bool last = day == Days - 1;
     const Vec2 prizeOffset{0, 30};
-    const Piece number = Stack({Label(std::to_string(day + 1)).FontSize(34).Tint(Theme::Paper)}).Size(62).Backed(last ? Theme::Purple : Theme::Blue, Theme::Round);
+    const Piece number = Stack({Label(std::to_string(day + 1)).FontSize(34).Tint(Theme::Paper)})
+                             .Size(62)
+                             .Backed(last ? Theme::Purple : Theme::Blue, Theme::Round);
     const Piece tick = Stack({Icon("check", 70)}).Size(100).Backed(Theme::Green, Theme::Round).With<CanvasGroup>();
     const Piece face = Stack({
         Shape(last ? Color::Hex(0xEEDBFF) : Theme::Mist, Theme::CardRadius).Fill(),
@@ -67,7 +71,9 @@ Piece TileLayout(DailyRewardTile& tile, int day) {
 
 Piece TutorialGreyOut() {
     const auto dim = [](SceneObject& object) { object.Add<Image>(Theme::Scrim, ImageStyle{.CoversWindow = true}); };
-    const Piece hand = Icon("hand", 170).At(Align::Center, PlaceOf(0) + Vec2(170, -130)).With<Bob>({._reach = {-12, 12}, ._period = 0.8f});
+    const Piece hand = Icon("hand", 170)
+                           .At(Align::Center, PlaceOf(0) + Vec2(170, -130))
+                           .With<Bob>({._reach = {-12, 12}, ._period = 0.8f});
     return Stack({Piece("Dim", dim).Fill(), hand}).Named("Tutorial").With<CanvasGroup>().Fill().Hidden();
 }
 
@@ -85,7 +91,10 @@ Piece Board(DailyRewardsViewModel& popup) {
 }
 
 Piece Figure(const Piece& icon, const std::string& term, const Piece& value) {
-    return Card({icon, Column({Caption(Term(term)).FontSize(32), value.Height(76)}).Gap(0).Flex()}).Gap(12).Padding({20, 12}).Flex();
+    return Card({icon, Column({Caption(Term(term)).FontSize(32), value.Height(76)}).Gap(0).Flex()})
+        .Gap(12)
+        .Padding({20, 12})
+        .Flex();
 }
 
 Piece DailyRewards(DailyRewardsViewModel& popup) {
@@ -112,7 +121,8 @@ Piece WelcomeBox(DailyRewardsWelcomeBoxViewmodel& box) {
 }  // namespace
 
 void BuildDailyRewardScreens(SceneObject& scene) {
-    AddScreens(scene, {Screen<DailyRewardsViewModel>(DailyRewards), Screen<DailyRewardsWelcomeBoxViewmodel>(WelcomeBox)});
+    AddScreens(scene,
+               {Screen<DailyRewardsViewModel>(DailyRewards), Screen<DailyRewardsWelcomeBoxViewmodel>(WelcomeBox)});
 }
 
 }  // namespace Halvex

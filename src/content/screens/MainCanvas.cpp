@@ -2,8 +2,10 @@
 
 #include "content/kit/Kit.h"
 #include "content/screens/DebugTools.h"
+#include "content/screens/RewardPieces.h"
 #include "content/screens/RunOverlays.h"
 #include "content/screens/TabMenu.h"
+#include "content/screens/Toasts.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
@@ -12,8 +14,6 @@
 #include "ui/framework/UIService.h"
 #include "ui/menu/MainTabMenu.h"
 #include "ui/widgets/AnimateOnEnable.h"
-#include "content/screens/RewardPieces.h"
-#include "content/screens/Toasts.h"
 
 namespace Halvex {
 namespace {

@@ -42,12 +42,13 @@ Piece StageWindow(PinataViewModel& screen) {
         Icon("hand", 200).At(Align::Center, {190, -210}).With<Bob>({._reach = {-18, 26}, ._period = 0.7f}),
         Heading(Term("pinata-tap"), 68).Height(100).AlongBottom(40),
     });
-    return Stack({
-                     Strikable(stage, screen).Bind(fields._renderTexture),
-                     invitation.Named("Hand").Fill().Bind(fields._handImage),
-                     StarBurst(7, 0.9f).Bind(fields._hitVFX),
-                     CloseButton().OnPress(screen, &Popup::Hide).At(Align::TopRight, {24, 24}).Bind(fields._closeButton),
-                 })
+    return Stack(
+               {
+                   Strikable(stage, screen).Bind(fields._renderTexture),
+                   invitation.Named("Hand").Fill().Bind(fields._handImage),
+                   StarBurst(7, 0.9f).Bind(fields._hitVFX),
+                   CloseButton().OnPress(screen, &Popup::Hide).At(Align::TopRight, {24, 24}).Bind(fields._closeButton),
+               })
         .Raised(Theme::Paper, Theme::PanelRadius)
         .Size(PinataStageSize.x + 2 * Border, PinataStageSize.y + 2 * Border);
 }
@@ -69,14 +70,18 @@ Piece UpgradeOffer(PinataUpgradeOptionViewModel& offer) {
     auto& fields = offer.Wiring();
     const Piece arrow = Icon("next", 96).Tint(Theme::Green).With<Bob>({._reach = {10, 0}, ._period = 0.9f});
     const Piece prize = Stack({Rays(Theme::Yellow, 500), Picture().Size(340).Bind(fields._upgradedIcon)}).Size(380);
-    return PopupFrame(offer, Heading(Term("pinata-upgrade-title")), {},
-                      {
-                          Row({Picture().Size(250).Bind(fields._originalIcon), Stack({arrow}).Size(110), prize}).Height(440),
-                          Paragraph(Term("pinata-upgrade-offer")),
-                          TextButton("Upgrade", Term("pinata-upgrade")).With<Shine>().OnPress(offer, &PinataUpgradeOptionViewModel::OnUpgradePinata),
-                          TextButton("Decline", Term("pinata-smash-now"), Theme::Blue).OnPress(offer, &PinataUpgradeOptionViewModel::DeclineUpgrade),
-                      },
-                      Theme::Purple);
+    return PopupFrame(
+        offer, Heading(Term("pinata-upgrade-title")), {},
+        {
+            Row({Picture().Size(250).Bind(fields._originalIcon), Stack({arrow}).Size(110), prize}).Height(440),
+            Paragraph(Term("pinata-upgrade-offer")),
+            TextButton("Upgrade", Term("pinata-upgrade"))
+                .With<Shine>()
+                .OnPress(offer, &PinataUpgradeOptionViewModel::OnUpgradePinata),
+            TextButton("Decline", Term("pinata-smash-now"), Theme::Blue)
+                .OnPress(offer, &PinataUpgradeOptionViewModel::DeclineUpgrade),
+        },
+        Theme::Purple);
 }
 
 Piece UpgradeShow(PinataUpgradeViewModel& screen) {
@@ -92,18 +97,21 @@ Piece ContainerButton(OpenContainerButton& button) {
         Picture().Size(168).At(Align::Center, {0, 10}).Bind(fields._icon),
         Heading("", 46).Named("Count").At(Align::BottomRight, {-10, 0}).Bind(fields._countText),
     });
-    return Pressable("Container", face.Raised(Theme::Paper, Theme::CardRadius).Size(176)).OnPress(button, &OpenContainerButton::OnPressed);
+    return Pressable("Container", face.Raised(Theme::Paper, Theme::CardRadius).Size(176))
+        .OnPress(button, &OpenContainerButton::OnPressed);
 }
 
 }  // namespace
 
 void BuildPinataScreens(SceneObject& scene) {
-    AddScreens(scene, {Screen<PinataViewModel>(SmashScreen), Screen<PinataUpgradeOptionViewModel>(UpgradeOffer), Screen<PinataUpgradeViewModel>(UpgradeShow)});
+    AddScreens(scene, {Screen<PinataViewModel>(SmashScreen), Screen<PinataUpgradeOptionViewModel>(UpgradeOffer),
+                       Screen<PinataUpgradeViewModel>(UpgradeShow)});
 }
 
 Piece ContainerStrip() {
     return Compose<ContainerInventoryUI>([](ContainerInventoryUI& strip) {
-        return Row(Pieces(StripButtons, Compose<OpenContainerButton>(ContainerButton).Bind(strip.Wiring()._containerButtons)));
+        return Row(
+            Pieces(StripButtons, Compose<OpenContainerButton>(ContainerButton).Bind(strip.Wiring()._containerButtons)));
     });
 }
 

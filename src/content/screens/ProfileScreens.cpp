@@ -29,9 +29,15 @@ Piece ProfileOptions(ProfileDropdownOptions& options) {
     auto& fields = options.Wiring();
     return DropdownList(
         {
-            TextButton("Report", Term("report"), Theme::Orange).OnPress(options, &Options::ReportButton).Bind(fields._reportButton),
-            TextButton("Block", Term("block"), Theme::Red).OnPress(options, &Options::BlockButton).Bind(fields._blockButton),
-            TextButton("Remove", Term("remove"), Theme::Grey).OnPress(options, &Options::RemoveFriendButton).Bind(fields._removeFriendButton),
+            TextButton("Report", Term("report"), Theme::Orange)
+                .OnPress(options, &Options::ReportButton)
+                .Bind(fields._reportButton),
+            TextButton("Block", Term("block"), Theme::Red)
+                .OnPress(options, &Options::BlockButton)
+                .Bind(fields._blockButton),
+            TextButton("Remove", Term("remove"), Theme::Grey)
+                .OnPress(options, &Options::RemoveFriendButton)
+                .Bind(fields._removeFriendButton),
         },
         440);
 }
@@ -39,7 +45,9 @@ Piece ProfileOptions(ProfileDropdownOptions& options) {
 Piece ProfileMenu(ProfileDropdownButton& menu) {
     return Stack({
         IconButton("More", "more").OnPress(menu, &ProfileDropdownButton::OnPressed),
-        Compose<ProfileDropdownOptions>(ProfileOptions).Bind(menu.Wiring()._options).Bind(menu.DropdownButton::Wiring()._dropdownContainer),
+        Compose<ProfileDropdownOptions>(ProfileOptions)
+            .Bind(menu.Wiring()._options)
+            .Bind(menu.DropdownButton::Wiring()._dropdownContainer),
     });
 }
 
@@ -54,15 +62,24 @@ Piece Profile(ProfileViewModel& popup) {
         IconButton("EditName", "edit", Theme::Orange).OnPress(popup, &Screen::EditProfileNameButton),
     });
     const Piece id = Card({
-        Column({Caption().Aligned(Align::Left).Bind(fields._playerIDTagText), Label().Named("PlayerID").Aligned(Align::Left).Bind(fields._playerIDText)}).Gap(0).Flex(),
+        Column({Caption().Aligned(Align::Left).Bind(fields._playerIDTagText),
+                Label().Named("PlayerID").Aligned(Align::Left).Bind(fields._playerIDText)})
+            .Gap(0)
+            .Flex(),
         IconButton("CopyID", "copy").OnPress(controller, &ProfileUIController::CopyIDToClipboard),
     });
     const Piece other = Column({
         Label().Named("Name").FontSize(64).Bind(fields._userNameText),
         Row({Icon("friends", 70), Caption(Term("profile-is-friend")).MaxWidth(700)}).Bind(fields._chatButton),
-        TextButton("AddFriend", Term("add-friend")).OnPress(popup, &Screen::OnAddFriendButtonPressed).Bind(fields._addFriendButton),
-        TextButton("Decline", Term("decline"), Theme::Red).OnPress(popup, &Screen::OnDeclineFriendInvitePressed).Bind(fields._declineInviteButton),
-        TextButton("Retract", Term("retract-request"), Theme::Orange).OnPress(popup, &Screen::OnRetractFriendInvitePressed).Bind(fields._inviteSentButton),
+        TextButton("AddFriend", Term("add-friend"))
+            .OnPress(popup, &Screen::OnAddFriendButtonPressed)
+            .Bind(fields._addFriendButton),
+        TextButton("Decline", Term("decline"), Theme::Red)
+            .OnPress(popup, &Screen::OnDeclineFriendInvitePressed)
+            .Bind(fields._declineInviteButton),
+        TextButton("Retract", Term("retract-request"), Theme::Orange)
+            .OnPress(popup, &Screen::OnRetractFriendInvitePressed)
+            .Bind(fields._inviteSentButton),
     });
     return PopupFrame(popup, Heading().Bind(fields._titleText), Close(popup),
                       {
@@ -71,7 +88,10 @@ Piece Profile(ProfileViewModel& popup) {
                           other.Bind(fields._otherProfileContainer),
                           id,
                           ClanShield(120).At(Align::TopLeft, {30, -28}).Floating().Bind(fields._clanContainer),
-                          Compose<ProfileDropdownButton>(ProfileMenu).At(Align::TopRight, {-30, -28}).Floating().Bind(popup.Wiring()._dropdownButton),
+                          Compose<ProfileDropdownButton>(ProfileMenu)
+                              .At(Align::TopRight, {-30, -28})
+                              .Floating()
+                              .Bind(popup.Wiring()._dropdownButton),
                       });
 }
 
@@ -83,14 +103,18 @@ Piece Question(Popup& popup, Ref<Text>& title, Ref<Text>& body, Piece yes, Piece
 Piece Block(BlockPlayerViewModel& popup) {
     auto& fields = popup.Wiring();
     return Question(popup, fields._blockTitleText, fields._blockBodyText,
-                    TextButton("Yes", "", Theme::Red).OnPress(popup, &BlockPlayerViewModel::BlockPlayer).Bind(fields._yesButtonText),
+                    TextButton("Yes", "", Theme::Red)
+                        .OnPress(popup, &BlockPlayerViewModel::BlockPlayer)
+                        .Bind(fields._yesButtonText),
                     TextButton("No", "", Theme::Grey).Bind(fields._noButtonText));
 }
 
 Piece RemoveFriend(RemoveFriendViewModel& popup) {
     auto& fields = popup.Wiring();
     return Question(popup, fields._removeFriendTitle, fields._removeFriendBody,
-                    TextButton("Yes", "", Theme::Red).OnPress(popup, &RemoveFriendViewModel::ConfirmButton).Bind(fields._yesButtonText),
+                    TextButton("Yes", "", Theme::Red)
+                        .OnPress(popup, &RemoveFriendViewModel::ConfirmButton)
+                        .Bind(fields._yesButtonText),
                     TextButton("No", "", Theme::Grey).Bind(fields._noButtonText));
 }
 
@@ -99,23 +123,34 @@ Piece Reasons(ChoiceDropdown& dropdown) {
     fields._choiceTerms = {"report-reason-none", "report-reason-name", "report-reason-chat", "report-reason-cheating"};
     Pieces choices;
     for (size_t i = 1; i < fields._choiceTerms.size(); ++i) {
-        choices.push_back(TextButton(EnumName(static_cast<ReportReason>(i)), Term(fields._choiceTerms[i]), Theme::Orange)
-                              .OnPress(dropdown, [&dropdown, i] { dropdown.Choose(i); }));
+        choices.push_back(
+            TextButton(EnumName(static_cast<ReportReason>(i)), Term(fields._choiceTerms[i]), Theme::Orange)
+                .OnPress(dropdown, [&dropdown, i] { dropdown.Choose(i); }));
     }
     return Stack({
-        SlabButton("Reason", Theme::Blue, {Heading("", 46).Flex().Bind(fields._label), Icon("down", 56)}).Fill().OnPress(dropdown, &DropdownButton::OnPressed),
+        SlabButton("Reason", Theme::Blue, {Heading("", 46).Flex().Bind(fields._label), Icon("down", 56)})
+            .Fill()
+            .OnPress(dropdown, &DropdownButton::OnPressed),
         DropdownList(choices, 852).Bind(dropdown.DropdownButton::Wiring()._dropdownContainer),
     });
 }
 
 Piece Report(ReportViewModel& popup) {
     auto& fields = popup.Wiring();
-    const auto connect = [&](SceneObject&) { fields._reportDropdown->OnChanged.Subscribe(&popup, &ReportViewModel::OnDropdownChanged); };
+    const auto connect = [&](SceneObject&) {
+        fields._reportDropdown->OnChanged.Subscribe(&popup, &ReportViewModel::OnDropdownChanged);
+    };
     // The choices come last and float over a gap, so that their list drops in front of what is below it.
     const Piece form = Column({
         Stack().Height(136),
-        InputField("Comment", "", SharedGameConsts::MAX_TEXT_MESSAGE_LENGTH).Wrapped().Height(280).Bind(fields._userTextInputfield),
-        TextButton("Report", "", Theme::Red).OnPress(popup, &ReportViewModel::ReportPlayer).Bind(fields._reportButton).Bind(fields._reportButtonText),
+        InputField("Comment", "", SharedGameConsts::MAX_TEXT_MESSAGE_LENGTH)
+            .Wrapped()
+            .Height(280)
+            .Bind(fields._userTextInputfield),
+        TextButton("Report", "", Theme::Red)
+            .OnPress(popup, &ReportViewModel::ReportPlayer)
+            .Bind(fields._reportButton)
+            .Bind(fields._reportButtonText),
         Compose<ChoiceDropdown>(Reasons).Height(136).AlongTop().Floating().Bind(fields._reportDropdown).Do(connect),
     });
     return PopupFrame(popup, Heading().Bind(fields._reportTitle), Close(popup),
@@ -124,36 +159,47 @@ Piece Report(ReportViewModel& popup) {
 
 Piece AddByID(AddFriendByIDPopup& popup) {
     auto& fields = popup.Wiring();
-    const auto connect = [&](SceneObject&) { fields._playerIDInput->OnChanged.Subscribe(&popup, &AddFriendByIDPopup::OnCharacterInput); };
-    return PopupFrame(popup, Heading(Term("add-friend")), Close(popup),
-                      {
-                          Paragraph(Term("add-friend-by-id-body")),
-                          InputField("PlayerID", Term("profile-playerID"), LongestID).Bind(fields._playerIDInput).Do(connect),
-                          TextButton("Submit", Term("send-request")).OnPress(popup, &AddFriendByIDPopup::OnSubmitPressed).Bind(fields._submitButton),
-                      },
-                      Theme::Green);
+    const auto connect = [&](SceneObject&) {
+        fields._playerIDInput->OnChanged.Subscribe(&popup, &AddFriendByIDPopup::OnCharacterInput);
+    };
+    return PopupFrame(
+        popup, Heading(Term("add-friend")), Close(popup),
+        {
+            Paragraph(Term("add-friend-by-id-body")),
+            InputField("PlayerID", Term("profile-playerID"), LongestID).Bind(fields._playerIDInput).Do(connect),
+            TextButton("Submit", Term("send-request"))
+                .OnPress(popup, &AddFriendByIDPopup::OnSubmitPressed)
+                .Bind(fields._submitButton),
+        },
+        Theme::Green);
 }
 
 Piece Invite(InviteFriendsPopup& popup) {
     using Invites = InviteFriendsPopup;
-    const auto channel = [&popup](const std::string& name, Words label, const std::string& icon, Color color, void (Invites::*send)()) {
-        return SlabButton(name, color, {Icon(icon, 60), Heading(std::move(label), 40).Flex()}).Padding({24, 8}).OnPress(popup, send);
+    const auto channel = [&popup](const std::string& name, Words label, const std::string& icon, Color color,
+                                  void (Invites::*send)()) {
+        return SlabButton(name, color, {Icon(icon, 60), Heading(std::move(label), 40).Flex()})
+            .Padding({24, 8})
+            .OnPress(popup, send);
     };
-    const Piece channels = Grid(2, 132, {
-        channel("WhatsApp", "WhatsApp", "send", Theme::Green, &Invites::OnInviteByWhatsAppPressed),
-        channel("Facebook", "Facebook", "share", Theme::Blue, &Invites::OnInviteFacebookPressed),
-        channel("Messenger", "Messenger", "send", Theme::Blue, &Invites::OnInviteFacebookMessengerPressed),
-        channel("SMS", "SMS", "send", Theme::Green, &Invites::OnInviteSMSPressed),
-        channel("VK", "VK", "share", Theme::Purple, &Invites::OnInviteVKPressed),
-        channel("Twitter", "Twitter", "share", Theme::Blue, &Invites::OnInviteTwitterPressed),
-        channel("Instagram", "Instagram", "share", Theme::Orange, &Invites::OnInviteInstagramPressed),
-        channel("Email", Term("email"), "mail", Theme::Purple, &Invites::OnInviteEmailPressed),
-    });
+    const Piece channels =
+        Grid(2, 132,
+             {
+                 channel("WhatsApp", "WhatsApp", "send", Theme::Green, &Invites::OnInviteByWhatsAppPressed),
+                 channel("Facebook", "Facebook", "share", Theme::Blue, &Invites::OnInviteFacebookPressed),
+                 channel("Messenger", "Messenger", "send", Theme::Blue, &Invites::OnInviteFacebookMessengerPressed),
+                 channel("SMS", "SMS", "send", Theme::Green, &Invites::OnInviteSMSPressed),
+                 channel("VK", "VK", "share", Theme::Purple, &Invites::OnInviteVKPressed),
+                 channel("Twitter", "Twitter", "share", Theme::Blue, &Invites::OnInviteTwitterPressed),
+                 channel("Instagram", "Instagram", "share", Theme::Orange, &Invites::OnInviteInstagramPressed),
+                 channel("Email", Term("email"), "mail", Theme::Purple, &Invites::OnInviteEmailPressed),
+             });
     return PopupFrame(popup, Heading().Bind(popup.Wiring()._ourTitleText), Close(popup),
                       {
                           Caption(Term("invite-by-link")),
                           channels,
-                          TextButton("AddByID", Term("add-friend-by-id"), Theme::Yellow).OnPress(popup, &Invites::OnAddFriendByIDPressed),
+                          TextButton("AddByID", Term("add-friend-by-id"), Theme::Yellow)
+                              .OnPress(popup, &Invites::OnAddFriendByIDPressed),
                       },
                       Theme::Green);
 }
@@ -162,13 +208,13 @@ Piece Invite(InviteFriendsPopup& popup) {
 
 void BuildProfileScreens(SceneObject& scene) {
     AddScreens(scene, {
-        Screen<ProfileViewModel>(Profile),
-        Screen<BlockPlayerViewModel>(Block),
-        Screen<RemoveFriendViewModel>(RemoveFriend),
-        Screen<ReportViewModel>(Report),
-        Screen<AddFriendByIDPopup>(AddByID),
-        Screen<InviteFriendsPopup>(Invite),
-    });
+                          Screen<ProfileViewModel>(Profile),
+                          Screen<BlockPlayerViewModel>(Block),
+                          Screen<RemoveFriendViewModel>(RemoveFriend),
+                          Screen<ReportViewModel>(Report),
+                          Screen<AddFriendByIDPopup>(AddByID),
+                          Screen<InviteFriendsPopup>(Invite),
+                      });
 }
 
 }  // namespace Halvex

@@ -33,7 +33,9 @@ ObjectTemplate CoinFlight(const std::string& icon) {
                                .Size = {0.42f, 0.54f},
                                .Angle = {-20, 20},
                                .Drag = 5};
-    return Compose<CurrencyVFX>([coins](CurrencyVFX& flight) { return Particles(coins).Bind(flight.Wiring()._dooberVFX); }).AsTemplate();
+    return Compose<CurrencyVFX>(
+               [coins](CurrencyVFX& flight) { return Particles(coins).Bind(flight.Wiring()._dooberVFX); })
+        .AsTemplate();
 }
 
 Piece Counter(CurrencyType type, const std::string& icon) {
@@ -44,7 +46,9 @@ Piece Counter(CurrencyType type, const std::string& icon) {
         return Stack({
             Shape(Theme::Glass, Theme::Round).Fill({30, 10, 0, 10}),
             Heading("0", 46).Named(EnumName(type) + "Balance").Fill({100, 10, 22, 10}).Bind(fields._currencyText),
-            Stack({StarBurst(3, 0.45f).Bind(fields._iconVFX), Icon(icon, 96).Bind(fields._icon)}).Size(96).At(Align::Left),
+            Stack({StarBurst(3, 0.45f).Bind(fields._iconVFX), Icon(icon, 96).Bind(fields._icon)})
+                .Size(96)
+                .At(Align::Left),
         });
     };
     return Compose<CurrencyUI>(layout).Size(260, 96);
@@ -72,13 +76,14 @@ Piece RewardSlot() {
     const auto layout = [](RewardBox& box) {
         auto& fields = box.Wiring();
         return Stack({
-            Heading("?", 120).Named("Mystery").Tint(Theme::Yellow).Hidden().Bind(fields._hiddenMark),
-            Picture().Size(138).At(Align::Top, {0, -14}).Bind(fields._icon),
-            Heading("", 52).Named("Quantity").Height(64).AlongBottom(10).Bind(fields._quantityText),
-            Label().FontSize(36).Named("Title").Height(64).AlongBottom(10).Bind(fields._titleText),
-            StarBurst(12, 1.2f).Bind(fields._claimVFX),
-            StarBurst(7, 0.9f).Bind(fields._appearVFX),
-        }).Raised(Theme::Mist, Theme::CardRadius);
+                         Heading("?", 120).Named("Mystery").Tint(Theme::Yellow).Hidden().Bind(fields._hiddenMark),
+                         Picture().Size(138).At(Align::Top, {0, -14}).Bind(fields._icon),
+                         Heading("", 52).Named("Quantity").Height(64).AlongBottom(10).Bind(fields._quantityText),
+                         Label().FontSize(36).Named("Title").Height(64).AlongBottom(10).Bind(fields._titleText),
+                         StarBurst(12, 1.2f).Bind(fields._claimVFX),
+                         StarBurst(7, 0.9f).Bind(fields._appearVFX),
+                     })
+            .Raised(Theme::Mist, Theme::CardRadius);
     };
     return Compose<RewardBox>(layout).Size(220, 224);
 }
@@ -86,8 +91,10 @@ Piece RewardSlot() {
 Piece CurrencyBar(UIService& ui) {
     const auto layout = [&ui](CurrencyDisplay& display) {
         auto& fields = display.Wiring();
-        const Piece soft = Counter(CurrencyType::SC, "coin").Bind(fields._currencyUISoft).Bind(ui.Wiring()._softCurrencyUI);
-        const Piece hard = Counter(CurrencyType::HC, "gem").Bind(fields._currencyUIHard).Bind(ui.Wiring()._hardCurrencyUI);
+        const Piece soft =
+            Counter(CurrencyType::SC, "coin").Bind(fields._currencyUISoft).Bind(ui.Wiring()._softCurrencyUI);
+        const Piece hard =
+            Counter(CurrencyType::HC, "gem").Bind(fields._currencyUIHard).Bind(ui.Wiring()._hardCurrencyUI);
         return Stack({Row({soft, hard}).At(Align::Right, {-Theme::Margin, 0}).Bind(fields._container)});
     };
     return Compose<CurrencyDisplay>(layout).Height(Theme::TopBarHeight).AlongTop().Bind(ui.Wiring()._currencyDisplay);

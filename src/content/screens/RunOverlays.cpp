@@ -147,7 +147,7 @@ Piece Praise(Color color) {
            })
         .Width(720)
         .At(Align::Top, {0, -330})
-.Pivot(Align::Center)
+        .Pivot(Align::Center)
         .With<CanvasGroup>()
         .Hidden();
 }

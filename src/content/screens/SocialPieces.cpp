@@ -42,7 +42,11 @@ Piece ClanShield(float size) {
         const Piece icon = Picture(usual.ClanIcon).Size(size * 0.54f).At(Align::Center, {0, size * 0.04f});
         return Stack({
             Shape(Theme::Yellow, Theme::CardRadius).Fill(-8).Floating().Hidden().Bind(fields._activeMarker),
-            Picture(usual.ClanBackground).Size(size).WithDisabled<Shine>().Bind(fields._clanBackground).Bind(fields._backgroundShiny),
+            Picture(usual.ClanBackground)
+                .Size(size)
+                .WithDisabled<Shine>()
+                .Bind(fields._clanBackground)
+                .Bind(fields._backgroundShiny),
             icon.WithDisabled<Shine>().Bind(fields._clanIcon).Bind(fields._iconShiny),
         });
     };
@@ -52,7 +56,13 @@ Piece ClanShield(float size) {
 Piece ClanSummaryRow(ClanSummary& summary, Piece end) {
     const Piece words = Column({
         Label().Named("ClanName").Aligned(Align::Left).Ellipsis().Height(60).Bind(summary._clanName),
-        Caption().Named("ClanDescription").FontSize(32).Aligned(Align::Left).Ellipsis().Height(44).Bind(summary._clanDescription),
+        Caption()
+            .Named("ClanDescription")
+            .FontSize(32)
+            .Aligned(Align::Left)
+            .Ellipsis()
+            .Height(44)
+            .Bind(summary._clanDescription),
     });
     return Row({ClanShield(126).Bind(summary._clanBadge), words.Gap(0).Flex(), std::move(end)}).Padding({24, 12});
 }

@@ -33,14 +33,24 @@ constexpr Color PageColor = Color::Hex(0x2BC4C9);
 Piece BarEnd(ProfileBarWidgetArea& area) {
     auto& fields = area.Wiring();
     const Piece answers = Row({
-        IconButton("Decline", "close", Theme::Red).Size(Theme::TouchSize).OnPress(area, &ProfileBarWidgetArea::OnDeclineFriendInvite),
-        IconButton("Accept", "check", Theme::Green).Size(Theme::TouchSize).OnPress(area, &ProfileBarWidgetArea::OnAcceptFriendInvite),
+        IconButton("Decline", "close", Theme::Red)
+            .Size(Theme::TouchSize)
+            .OnPress(area, &ProfileBarWidgetArea::OnDeclineFriendInvite),
+        IconButton("Accept", "check", Theme::Green)
+            .Size(Theme::TouchSize)
+            .OnPress(area, &ProfileBarWidgetArea::OnAcceptFriendInvite),
     });
     return Row({
-        Stack({Icon("chat", 84), UnseenBadge(SeenType::FriendChatChannel).Bind(fields._newMessagesBadge)}).Bind(fields._messageArea),
+        Stack({Icon("chat", 84), UnseenBadge(SeenType::FriendChatChannel).Bind(fields._newMessagesBadge)})
+            .Bind(fields._messageArea),
         answers.Gap(12).Bind(fields._inviteArea),
-        IconButton("AddFriend", "add-friend").OnPress(area, &ProfileBarWidgetArea::OnAddFriend).Hidden().Bind(fields._addFriendArea),
-        IconButton("ClaimReward", "gem", Theme::Yellow).OnPress(area, &ProfileBarWidgetArea::OnClaimReferralReward).Bind(fields._claimRewardArea),
+        IconButton("AddFriend", "add-friend")
+            .OnPress(area, &ProfileBarWidgetArea::OnAddFriend)
+            .Hidden()
+            .Bind(fields._addFriendArea),
+        IconButton("ClaimReward", "gem", Theme::Yellow)
+            .OnPress(area, &ProfileBarWidgetArea::OnClaimReferralReward)
+            .Bind(fields._claimRewardArea),
     });
 }
 
@@ -52,7 +62,8 @@ Piece PlayerBar(std::string name, void (ProfileButtonWidget::*onPressed)()) {
             Label().Named("Name").Aligned(Align::Left).Ellipsis().Height(58).Bind(fields._displayNameText),
             OnlineStatusLine().Bind(fields._onlineStatus),
         });
-        return Card({Avatar(Theme::TouchSize).Bind(fields._avatarDisplay), who.Gap(0).Flex(), Compose<ProfileBarWidgetArea>(BarEnd).Bind(fields._widgetArea)})
+        return Card({Avatar(Theme::TouchSize).Bind(fields._avatarDisplay), who.Gap(0).Flex(),
+                     Compose<ProfileBarWidgetArea>(BarEnd).Bind(fields._widgetArea)})
             .Padding({20, 2})
             .With<Button>()
             .OnPress(widget, onPressed);
@@ -87,13 +98,15 @@ Piece FriendsList(FriendsListViewModel& list) {
         Compose<FriendScroller>(FriendRows).Flex().Bind(fields._friendScroller),
         Caption().Named("OnlineFriends").Bind(fields._onlineFriendsText),
     });
-    const Piece invite = SlabButton("InviteFriends", Theme::Green, {Icon("add-friend", 72), Heading(Term("invite-friends"), 50)});
+    const Piece invite =
+        SlabButton("InviteFriends", Theme::Green, {Icon("add-friend", 72), Heading(Term("invite-friends"), 50)});
     const Piece clanInvite = IconButton("ClanInvite", "clan", Theme::Purple).Size(150, 140);
     return Column({
-        sheet.Padding(28).Flex(),
-        Row({invite.Height(140).Flex().OnPress(list, &FriendsListViewModel::OnInviteFriendsPressed),
-             clanInvite.OnPress(list, &FriendsListViewModel::OnClanInvitePressed)}),
-    }).Gap(36);
+                      sheet.Padding(28).Flex(),
+                      Row({invite.Height(140).Flex().OnPress(list, &FriendsListViewModel::OnInviteFriendsPressed),
+                           clanInvite.OnPress(list, &FriendsListViewModel::OnClanInvitePressed)}),
+                  })
+        .Gap(36);
 }
 
 /// A tab, followed by the screens that it will take into its own view stack. They stand beside it in the scene, where
@@ -102,7 +115,8 @@ template <class Tab>
 Pieces TabWithScreens(Pieces screens) {
     const auto tab = std::make_shared<Ref<Tab>>();
     for (Piece& screen : screens) {
-        screen = screen.Do([tab](SceneObject& object) { (*tab)->Wiring()._viewModels.push_back(object.Get<ViewModel>()); });
+        screen =
+            screen.Do([tab](SceneObject& object) { (*tab)->Wiring()._viewModels.push_back(object.Get<ViewModel>()); });
     }
     const auto layout = [tab](Tab& built) {
         *tab = built;
@@ -118,11 +132,16 @@ Piece TabButton(SocialTabs type, const std::string& icon, const std::string& ter
         fields._menuType = type;
         fields._selectedColor = Theme::Blue;
         fields._unselectedColor = Theme::Ink;
-        const Piece button = SlabButton(fmt::format("{}Tab", EnumName(type)), Theme::Blue, {Icon(icon, 84), Heading(Term(term), 50)});
+        const Piece button =
+            SlabButton(fmt::format("{}Tab", EnumName(type)), Theme::Blue, {Icon(icon, 84), Heading(Term(term), 50)});
         return Stack({
-            button.Fill().OnPress(tab, &SocialTabButton::OnPressed).Bind(fields._buttonImage)
-                .With<CanvasGroup>().Bind(fields._canvasGroup)
-                .WithDisabled<Greyscale>().Bind(fields._greyscaleEffect),
+            button.Fill()
+                .OnPress(tab, &SocialTabButton::OnPressed)
+                .Bind(fields._buttonImage)
+                .With<CanvasGroup>()
+                .Bind(fields._canvasGroup)
+                .WithDisabled<Greyscale>()
+                .Bind(fields._greyscaleEffect),
             UnseenBadge(unseen),
         });
     };
@@ -146,7 +165,8 @@ Piece OfflinePanel(OfflineOverlay& overlay) {
         TextButton("Reconnect", Term("reconnect")).OnPress(overlay, &OfflineOverlay::OnReconnectPressed),
     });
     const Piece connecting = Column({Spinner(), Label(Term("connecting"))}).Aligned(Align::Center).Padding({0, 150});
-    const Piece panel = Panel({offline.Bind(fields._offlineContainer), connecting.Hidden().Bind(fields._connectingContainer)});
+    const Piece panel =
+        Panel({offline.Bind(fields._offlineContainer), connecting.Hidden().Bind(fields._connectingContainer)});
     return TabPage(Heading(Term("tab-social"), 84), {Spacer(), panel, Spacer()}, PageColor);
 }
 
@@ -161,8 +181,10 @@ Piece SocialPage(SocialViewModel& page) {
 }  // namespace
 
 void BuildSocialScreens(SceneObject& scene) {
-    Pieces screens = TabWithScreens<FriendsTabViewModel>({Screen<FriendsListViewModel>(FriendsList), FriendChatScreen()});
-    for (const Piece& screen : TabWithScreens<ClansTabViewModel>({FindClansScreen(), ClanChatScreen()})) screens.push_back(screen);
+    Pieces screens =
+        TabWithScreens<FriendsTabViewModel>({Screen<FriendsListViewModel>(FriendsList), FriendChatScreen()});
+    for (const Piece& screen : TabWithScreens<ClansTabViewModel>({FindClansScreen(), ClanChatScreen()}))
+        screens.push_back(screen);
     screens.push_back(Screen<SocialViewModel>(SocialPage));
     AddScreens(scene, std::move(screens));
 }

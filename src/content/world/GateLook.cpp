@@ -45,8 +45,8 @@ MeshRenderer& AddGateLook(SceneObject& object, float width, Color color, std::st
     const Vec3 size(width);
     const SharedMesh frame = SharedModel("gate", size, [&](MeshBuilder& mesh) { ModelFrame(mesh, width); });
     const SharedMesh pane = SharedModel("gate pane", size, [&](MeshBuilder& mesh) { ModelPane(mesh, width); });
-    const SharedMesh sign =
-        SharedModel(fmt::format("gate sign {}", label), size, [&](MeshBuilder& mesh) { ModelSign(mesh, width, label); });
+    const SharedMesh sign = SharedModel(fmt::format("gate sign {}", label), size,
+                                        [&](MeshBuilder& mesh) { ModelSign(mesh, width, label); });
 
     auto& renderer = object.Add<MeshRenderer>(frame, Material(), color);
     object.Add<MeshRenderer>(pane, Material{.Blend = Blending::Translucent, .Lit = false, .DoubleSided = true}, color);

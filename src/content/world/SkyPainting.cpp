@@ -7,10 +7,8 @@ constexpr float SkyDistance = Degrees(1);
 
 /// The upper outline of overlapping bumps on a level base.
 std::vector<Vec2> CloudOutline(Random& random) {
-    const std::array<Vec2, 4> bumps{{{-1.7f, 0.7f},
-                                     {-0.6f, random.Range(1.1f, 1.45f)},
-                                     {0.8f, random.Range(0.85f, 1.15f)},
-                                     {1.85f, 0.55f}}};
+    const std::array<Vec2, 4> bumps{
+        {{-1.7f, 0.7f}, {-0.6f, random.Range(1.1f, 1.45f)}, {0.8f, random.Range(0.85f, 1.15f)}, {1.85f, 0.55f}}};
     std::vector<Vec2> outline{{2.4f, 0}, {-2.4f, 0}};
     for (float x = -2.36f; x < 2.4f; x += 0.15f) {
         float y = 0;
@@ -47,7 +45,8 @@ void PaintHills(MeshBuilder& sky, Random& random, Color color, float width, floa
     for (float azimuth = -180; azimuth < 180; azimuth += width * random.Range(0.55f, 1)) {
         const float foot = width * random.Range(0.4f, 0.6f), top = foot * flatness;
         const float peak = height * random.Range(0.5f, 1);
-        sky.Polygon({{-foot, 0}, {-top, peak * 0.94f}, {0, peak}, {top, peak * 0.96f}, {foot, 0}}, OnSky(azimuth, -0.6f));
+        sky.Polygon({{-foot, 0}, {-top, peak * 0.94f}, {0, peak}, {top, peak * 0.96f}, {foot, 0}},
+                    OnSky(azimuth, -0.6f));
     }
 }
 

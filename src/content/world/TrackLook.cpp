@@ -76,7 +76,8 @@ private:
         const auto leftOf = [](int tile) { return (tile - 0.5f) * TileWidth; };
         for (int tile = std::lround(paving.Left / TileWidth); leftOf(tile) < paving.Right; ++tile) {
             const float left = std::max(paving.Left, leftOf(tile)), right = std::min(paving.Right, leftOf(tile + 1));
-            AddFloor(mesh.Paint((tile + band) & 1 ? colors.Paving : colors.OtherPaving), {left, right, paving.Near, paving.Far});
+            AddFloor(mesh.Paint((tile + band) & 1 ? colors.Paving : colors.OtherPaving),
+                     {left, right, paving.Near, paving.Far});
         }
     }
 

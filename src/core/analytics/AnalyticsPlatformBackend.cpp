@@ -13,10 +13,12 @@ namespace Halvex {
 void AnalyticsPlatformBackend::Init(Asset<AnalyticsConfig> config) {
     AnalyticsPlatform::Init(std::move(config));
     if (!Hosted().IsReachable()) return;
-    SendToBackend(Api::LoginWithDevice{.DeviceId = Device::Get().Id(), .CreateAccount = true}, {this, &AnalyticsPlatformBackend::OnLoggedIn}, LogReport());
+    SendToBackend(Api::LoginWithDevice{.DeviceId = Device::Get().Id(), .CreateAccount = true},
+                  {this, &AnalyticsPlatformBackend::OnLoggedIn}, LogReport());
 }
 
-void AnalyticsPlatformBackend::TrackEvent(std::string_view eventName, const std::optional<AnalyticsProperties>& properties) {
+void AnalyticsPlatformBackend::TrackEvent(std::string_view eventName,
+                                          const std::optional<AnalyticsProperties>& properties) {
     if (!Hosted().Backend().IsLoggedIn()) return;
     Json body = Json::Object();
     for (const auto& [key, value] : Merged(properties)) body.Set(ReplaceAll(key, " ", ""), value);
@@ -27,7 +29,8 @@ void AnalyticsPlatformBackend::TrackEvent(std::string_view eventName, const std:
 void AnalyticsPlatformBackend::OnLoggedIn() {
     Log::Info("Congratulations, you made your first successful API call!");
     UpdateStatistics();
-    if (std::string name = Device::Get().Name(); !name.empty()) SendToBackend(Api::SetTitleDisplayName{std::move(name)}, {}, {});
+    if (std::string name = Device::Get().Name(); !name.empty())
+        SendToBackend(Api::SetTitleDisplayName{std::move(name)}, {}, {});
 }
 
 void AnalyticsPlatformBackend::UpdateStatistics() {

@@ -22,9 +22,9 @@
 #include "shared/titledata/HalvexTitleData.h"
 #include "social/messaging/SeenService.h"
 #include "social/referrals/ReferralManager.h"
+#include "ui/avatars/AvatarGenerator.h"
 #include "ui/framework/UIService.h"
 #include "ui/loading/UILoadingController.h"
-#include "ui/avatars/AvatarGenerator.h"
 #include "ui/stages/IconRenderQueue.h"
 
 namespace Halvex {

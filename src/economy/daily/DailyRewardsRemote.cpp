@@ -6,13 +6,15 @@
 
 namespace Halvex {
 
-Routine DailyRewardsRemote::StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess, Action<const HalvexError&> onFailure) {
+Routine DailyRewardsRemote::StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess,
+                                                              Action<const HalvexError&> onFailure) {
     const auto onStarted = [&](const HalvexServerResponse& response) {
         if (!data.RefreshFromJSON(response.Data())) return onFailure(HalvexErrorCode::Unknown);
         onSuccess();
     };
     Pending start;
-    CloudCall{.Name = "StartNewAvailableDailyRewardEvent", .WithTitleDataVersion = true}.SendAndRead(start.EndsWith(onStarted), start.EndsWith(onFailure));
+    CloudCall{.Name = "StartNewAvailableDailyRewardEvent", .WithTitleDataVersion = true}.SendAndRead(
+        start.EndsWith(onStarted), start.EndsWith(onFailure));
     co_await start;
 }
 

@@ -11,7 +11,8 @@ class ClientReadOnlyPlayerData;
 class DailyRewardsRemote : public Owner {
 public:
     /// On success the backend's record, with the new event in it, has replaced the one in `data`.
-    Routine StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess, Action<const HalvexError&> onFailure);
+    Routine StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess,
+                                              Action<const HalvexError&> onFailure);
 };
 
 }  // namespace Halvex

@@ -11,7 +11,8 @@ namespace Halvex {
 
 void OpenContainerButton::Init(SharedItem item) {
     if (!CatalogCast<CatalogContainerConfig>(item->CatalogBaseConfig)) {
-        Log::Error("Passed in an InventoryItem '{0}' to OpenContainerButton that is not a container!", item->ItemInstance->ItemId);
+        Log::Error("Passed in an InventoryItem '{0}' to OpenContainerButton that is not a container!",
+                   item->ItemInstance->ItemId);
         return;
     }
     _inventoryItem = std::move(item);

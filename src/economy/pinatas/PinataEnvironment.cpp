@@ -83,7 +83,8 @@ PinataObject& PinataEnvironment::Hang(const PinataConfig& config, float yPositio
     const auto raise = [yPosition](SceneObject& object) { object.SetLocalPosition({0, yPosition, 0}); };
     PinataObject& pinata = *config.PinataPrefab.Instantiate(Object(), raise).Get<PinataObject>();
     pinata.Init(config.Health);
-    for (ParticleSystem* effect : pinata.Object().GetAllInChildren<ParticleSystem>()) effect->SetCollisionPlane(_groundPlane);
+    for (ParticleSystem* effect : pinata.Object().GetAllInChildren<ParticleSystem>())
+        effect->SetCollisionPlane(_groundPlane);
     return pinata;
 }
 

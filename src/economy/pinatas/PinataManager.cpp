@@ -11,7 +11,8 @@ namespace Halvex {
 void PinataManager::TryOpenPinata(SharedItem item) {
     const auto container = CatalogCast<CatalogContainerConfig>(item->CatalogBaseConfig);
     if (!container || container->ContainerType != ContainerType::Pinata) {
-        Log::Error("Trying to open a pinata but a container that is not a pinata is passed in '{0}'", item->ItemInstance->ItemId);
+        Log::Error("Trying to open a pinata but a container that is not a pinata is passed in '{0}'",
+                   item->ItemInstance->ItemId);
     } else if (container->Upgradable) {
         OpenScreen<PinataUpgradeOptionViewModel>(std::move(item));
     } else {

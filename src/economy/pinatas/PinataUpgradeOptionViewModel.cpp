@@ -29,7 +29,8 @@ void PinataUpgradeOptionViewModel::Show(SharedItem item) {
 void PinataUpgradeOptionViewModel::OnUpgradePinata() {
     Hide();
     Service<UIService>::Get()->ShowSpinner();
-    LocalPlayer().ClientInventory().ContainersInventory().Upgrade(_originalItem->ID, {this, &PinataUpgradeOptionViewModel::OnUpgradeSuccess}, {this, HideSpinner});
+    LocalPlayer().ClientInventory().ContainersInventory().Upgrade(
+        _originalItem->ID, {this, &PinataUpgradeOptionViewModel::OnUpgradeSuccess}, {this, HideSpinner});
 }
 
 void PinataUpgradeOptionViewModel::DeclineUpgrade() {

@@ -108,7 +108,8 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, Effect.MaxParticles - static_cast<int>(_particles.size()));
     for (int i = 0; i < count; ++i) {
         const Launch launch = RandomLaunch(Effect, random);
-        const Color color = Effect.Palette.empty() ? Colors::White : Effect.Palette[random.Index(Effect.Palette.size())];
+        const Color color =
+            Effect.Palette.empty() ? Colors::White : Effect.Palette[random.Index(Effect.Palette.size())];
         _particles.push_back({.Position = emitter.Position + emitter.Rotation * launch.Position,
                               .Velocity = emitter.Rotation * launch.Direction * pick(Effect.Speed),
                               .Lifetime = pick(Effect.Lifetime),

@@ -54,7 +54,8 @@ void ViewPainter::Prepare(const Camera& camera, const Lighting& lighting, std::s
     _shadows = !lighting.Sun.Shadows ? nullptr : smooth ? &_fineShadows : &_plainShadows;
     if (_shadows) _shadows->Fit(camera, view.Eye, lighting.Sun.Direction);
 
-    _queue.Begin(view, smooth ? FineDetail : PlainDetail, _shadows ? std::optional(_shadows->Projection()) : std::nullopt);
+    _queue.Begin(view, smooth ? FineDetail : PlainDetail,
+                 _shadows ? std::optional(_shadows->Projection()) : std::nullopt);
     for (const Drawable* drawable : drawables) {
         if (view.ShowsLayer(drawable->Object().Layer())) Guarded([&] { drawable->Submit(_queue); });
     }

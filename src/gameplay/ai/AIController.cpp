@@ -75,7 +75,8 @@ void AIController::OnPhysicsStep() {
 
 void AIController::FollowSlot(const GameController& game) {
     const auto& crowd = game.ActiveCrowd();
-    if (_slot >= crowd.size() || crowd[_slot] != _character) _slot = std::ranges::find(crowd, _character) - crowd.begin();
+    if (_slot >= crowd.size() || crowd[_slot] != _character)
+        _slot = std::ranges::find(crowd, _character) - crowd.begin();
     if (_slot < crowd.size()) _character->MoveInDirection(SlotPosition(game, _slot) - _character->Object().Position());
 }
 

@@ -21,7 +21,8 @@ constexpr int MostNameDraws = 100;
 
 AIController& AIManager::GetOrCreateAIController(size_t index) {
     if (index < _aiControllers.size()) return *_aiControllers[index];
-    const SceneObject& runner = ConfigFinder::Instance()->PrefabsConfig()->AiControllerPrefab.Instantiate(*_aiContainer);
+    const SceneObject& runner =
+        ConfigFinder::Instance()->PrefabsConfig()->AiControllerPrefab.Instantiate(*_aiContainer);
     return *_aiControllers.emplace_back(runner.Get<AIController>());
 }
 

@@ -13,7 +13,8 @@ struct CameraConfig {
     Vec3 RotationOffset;
 
     float Radius = 10;
-    // Degrees for the cameras that orbit, radians for `MoveToFinalPosition`. A polar angle of -90° is behind the target.
+    // Degrees for the cameras that orbit, radians for `MoveToFinalPosition`. A polar angle of -90° is behind the
+    // target.
     float Polar = -1.58f;
     float Elevation = 0.6f;
 

@@ -18,7 +18,8 @@ void Escort::OnPhysicsStep() {
     const Ref<GameController> game = Service<GameController>::Get();
     if (!game->IsAdvancing()) return;
     const float goal = game->GridCreator()->Object().Position().x + _offset;
-    Ref(Object().Get<Character>())->MoveInDirection({std::clamp(goal - Object().Position().x, -FullLock, FullLock), 0, 0});
+    Ref(Object().Get<Character>())
+        ->MoveInDirection({std::clamp(goal - Object().Position().x, -FullLock, FullLock), 0, 0});
 }
 
 }  // namespace Halvex

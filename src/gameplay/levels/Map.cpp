@@ -53,7 +53,8 @@ void Map::ActivateLevel(int levelIndex) {
     } else if (_levels.empty()) {
         Log::Error("Trying to load level '{0}' but no levels exist for this Map '{1}'", levelIndex, name);
     } else if (levelIndex < 0 || levelIndex >= LevelsInMap()) {
-        Log::Error("Trying to load level '{0}' but Map '{1}' only has {2} levels in it!", levelIndex, name, LevelsInMap());
+        Log::Error("Trying to load level '{0}' but Map '{1}' only has {2} levels in it!", levelIndex, name,
+                   LevelsInMap());
     } else {
         if (_activeLevel) _activeLevel->Deactivate();
         _activeLevel = _levels[levelIndex];

@@ -76,15 +76,16 @@ void IncentiveTextManager::ShowIncentive(IncentiveText& widget, const std::strin
     SceneObject& object = widget.Object();
     object.SetLocalRotation(Euler(0, 0, Chance::ForEffects().Range(-kRandomRotationMax, kRandomRotationMax)));
     object.SetLocalScale(BounceScale * scale);
-    TweenScale(object, scale, BounceSeconds)
-        .WithEase(Ease::OutBounce)
-        .WithId(BounceId)
-        .OnComplete({&widget, [&widget] { FadeOut(widget); }});
+    TweenScale(object, scale, BounceSeconds).WithEase(Ease::OutBounce).WithId(BounceId).OnComplete({&widget, [&widget] {
+                                                                                                        FadeOut(widget);
+                                                                                                    }});
 }
 
 std::string IncentiveTextManager::Praise(int points) const {
     const IncentiveTexts& texts = *_incentiveTexts;
-    const auto& words = points < PointsForTexts2 ? texts.Texts1 : points < PointsForTexts3 ? texts.Texts2 : texts.Texts3;
+    const auto& words = points < PointsForTexts2   ? texts.Texts1
+                        : points < PointsForTexts3 ? texts.Texts2
+                                                   : texts.Texts3;
     return ToUpper(words.at(Chance::ForEffects().Index(words.size()))) + "!";
 }
 

@@ -15,7 +15,8 @@ const PrefabsConfig& Prefabs() {
 }  // namespace
 
 void VehicleVisual::ShowEngineFire(bool show) {
-    if (show && !_engineFire) _engineFire = Prefabs().EngineFirePrefab.Instantiate(*_enginePosition).Get<ParticleSystem>();
+    if (show && !_engineFire)
+        _engineFire = Prefabs().EngineFirePrefab.Instantiate(*_enginePosition).Get<ParticleSystem>();
     if (_engineFire) show ? _engineFire->Play() : _engineFire->Stop();
 }
 

@@ -3,11 +3,11 @@
 #include "core/Service.h"
 #include "core/startup/LoadingController.h"
 #include "engine/device/Clock.h"
+#include "hosted/backend/BackendClient.h"
+#include "online/Hosted.h"
 #include "online/account/ProfileService.h"
 #include "online/connectivity/NetworkService.h"
 #include "online/player/ClientPlayerInfo.h"
-#include "online/Hosted.h"
-#include "hosted/backend/BackendClient.h"
 
 namespace Halvex {
 namespace {

@@ -4,8 +4,8 @@
 
 namespace Halvex {
 
-/// Takes the game online: towards the end of start-up, and again after a pause, a lost connection or an expired session. It is in the scene
-/// only with the development option `--online`.
+/// Takes the game online: towards the end of start-up, and again after a pause, a lost connection or an expired
+/// session. It is in the scene only with the development option `--online`.
 class OnlineEntry : public Component {
 public:
     void OnApplicationPause(bool paused) override;

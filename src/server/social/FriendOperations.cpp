@@ -1,9 +1,9 @@
+#include "server/account/IdentityLinks.h"
 #include "server/account/Players.h"
 #include "server/core/Router.h"
 #include "server/social/Friendships.h"
 #include "shared/api/SocialApi.h"
 #include "shared/social/FriendTags.h"
-#include "server/account/IdentityLinks.h"
 
 namespace Halvex::Server {
 namespace {

@@ -64,7 +64,8 @@ void ChatBubbleMessage::ShowTime() {
     _timeText->SetText(DateTimeUtils::GetPrettyDateLocalized(_sentTime).value_or(""));
 }
 
-void ChatClanNotification::Init(ChatClanNotificationType type, const SharedChatRow& data, const std::string& titlePlayerID) {
+void ChatClanNotification::Init(ChatClanNotificationType type, const SharedChatRow& data,
+                                const std::string& titlePlayerID) {
     Object().SetActive(true);
     SetText(type, "...");
     const auto onProfile = [this, type](const SharedProfile& profile) {

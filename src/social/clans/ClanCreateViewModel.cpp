@@ -37,7 +37,8 @@ void ClanCreateViewModel::OnUpdate() {
 }
 
 void ClanCreateViewModel::OpenClanBadgeSelectPopup() {
-    OpenScreen<ClanBadgeSelectPopup>(Action<ClanBadge&>(this, &ClanCreateViewModel::ClanBadgeSelected), _selectedBadgeConfig);
+    OpenScreen<ClanBadgeSelectPopup>(Action<ClanBadge&>(this, &ClanCreateViewModel::ClanBadgeSelected),
+                                     _selectedBadgeConfig);
     PlaySound("GenericPopup");
 }
 
@@ -90,8 +91,8 @@ void ClanCreateViewModel::OnCreateClanPressed() {
     if (_clanDescription.empty()) return ShowFeedback("Clan description required!");
 
     const std::string& badgeID = _selectedBadgeConfig->BadgeID;
-    Log::Error("Attempting to create clan = Title: {}, Description: {}, Badge: {}, Type: {}, Required Level: {}", _clanTitle,
-               _clanDescription, badgeID, static_cast<int>(_selectedClanType), _clanRequiredLevel);
+    Log::Error("Attempting to create clan = Title: {}, Description: {}, Badge: {}, Type: {}, Required Level: {}",
+               _clanTitle, _clanDescription, badgeID, static_cast<int>(_selectedClanType), _clanRequiredLevel);
 
     const auto onCreated = [this] {
         Hide();
@@ -101,7 +102,8 @@ void ClanCreateViewModel::OnCreateClanPressed() {
     const auto onFailure = [](const HalvexError& error) {
         SocialUI::Fail("Error", error.ErrorMessage.empty() ? error.PrettyErrorCode() : error.ErrorMessage);
     };
-    Service<ClansService>::Get()->CreateClan(_clanTitle, _clanDescription, badgeID, {this, onCreated}, {this, onFailure});
+    Service<ClansService>::Get()->CreateClan(_clanTitle, _clanDescription, badgeID, {this, onCreated},
+                                             {this, onFailure});
 }
 
 void ClanCreateViewModel::OnCancelPressed() {

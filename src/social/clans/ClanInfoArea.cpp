@@ -31,7 +31,8 @@ void ClanInfoArea::OnLeaveClanPressed() {
     };
     SocialUI::BeginWaiting();
     Log::Error("LEAVE CLAN PRESSED");
-    Service<ClansService>::Get()->LeaveClan({this, onLeft}, {this, [] { SocialUI::Fail(Translate("could-not-leave-clan")); }});
+    Service<ClansService>::Get()->LeaveClan({this, onLeft},
+                                            {this, [] { SocialUI::Fail(Translate("could-not-leave-clan")); }});
 }
 
 }  // namespace Halvex

@@ -17,7 +17,8 @@ void ClansTabViewModel::OnShow() {
     const std::optional<std::string>& clanID = LocalPlayer().HalvexProfile()->ClanID();
     if (!clanID) return OpenFindClans();
     const auto onFailure = [] { SocialUI::Fail("Error", "There is an issue getting Clan information at this time."); };
-    Service<ClansService>::Get()->ClanCache().GetClanFromCache(*clanID, {this, &ClansTabViewModel::OpenClanChat}, {this, onFailure});
+    Service<ClansService>::Get()->ClanCache().GetClanFromCache(*clanID, {this, &ClansTabViewModel::OpenClanChat},
+                                                               {this, onFailure});
 }
 
 void ClansTabViewModel::Init() {

@@ -14,7 +14,8 @@ namespace Halvex {
 void FindClansViewModel::OnShow() {
     ViewModel::OnShow();
     if (!_initiated) Init();
-    if (Service<NetworkService>::Get()->InOnlineMode() && !Service<LoadingController>::Get()->IsLoading()) RefreshSuggestedClans();
+    if (Service<NetworkService>::Get()->InOnlineMode() && !Service<LoadingController>::Get()->IsLoading())
+        RefreshSuggestedClans();
 }
 
 void FindClansViewModel::Init() {
@@ -29,11 +30,13 @@ void FindClansViewModel::RefreshSuggestedClans() {
         _clanScroller->Refresh(clans);
     };
     ShowOnly(_loadingClansSpinner);
-    Service<ClansService>::Get()->SuggestedClans().GetSuggestedClans({this, onClans}, {this, [this] { ShowOnly(_noSuggestedClansArea); }});
+    Service<ClansService>::Get()->SuggestedClans().GetSuggestedClans(
+        {this, onClans}, {this, [this] { ShowOnly(_noSuggestedClansArea); }});
 }
 
 void FindClansViewModel::ShowOnly(const Ref<SceneObject>& area) {
-    for (const Ref<SceneObject>& each : {_loadingClansSpinner, _noSuggestedClansArea, _suggestedClansArea}) each->SetActive(each == area);
+    for (const Ref<SceneObject>& each : {_loadingClansSpinner, _noSuggestedClansArea, _suggestedClansArea})
+        each->SetActive(each == area);
 }
 
 void FindClansViewModel::OnOnlineModeChanged(bool enabled) {

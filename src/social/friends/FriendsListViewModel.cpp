@@ -24,7 +24,8 @@ void FriendsListViewModel::OnEnable() {
 
 void FriendsListViewModel::Refresh() {
     _ownProfileWidget->Init(LocalPlayer().HalvexProfile(), {});
-    _onlineFriendsText->SetText(fmt::format("{0}/{1} Online", LocalFriends().OnlineFriends(), LocalFriends().TotalFriends()));
+    _onlineFriendsText->SetText(
+        fmt::format("{0}/{1} Online", LocalFriends().OnlineFriends(), LocalFriends().TotalFriends()));
     _friendScroller->Refresh();
 }
 

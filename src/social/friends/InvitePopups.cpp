@@ -51,8 +51,9 @@ void AddFriendByIDPopup::OnCharacterInput() {
 void AddFriendByIDPopup::OnSubmitPressed() {
     if (_clanInvite) return;
     SocialUI::BeginWaiting();
-    LocalFriends().SendFriendRequest(_playerIDInput->Value(), {this, &AddFriendByIDPopup::OnRequestSent},
-                                     {this, [](const HalvexError& error) { SocialUI::Fail(Translate(TermFor(error))); }});
+    LocalFriends().SendFriendRequest(
+        _playerIDInput->Value(), {this, &AddFriendByIDPopup::OnRequestSent},
+        {this, [](const HalvexError& error) { SocialUI::Fail(Translate(TermFor(error))); }});
 }
 
 void AddFriendByIDPopup::OnRequestSent() {

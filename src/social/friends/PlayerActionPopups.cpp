@@ -33,7 +33,8 @@ void BlockPlayerViewModel::Show(SharedProfile profile) {
 
 void BlockPlayerViewModel::BlockPlayer() {
     SocialUI::BeginWaiting();
-    Service<ProfileService>::Get()->BlockPlayer(_playerToBlock->MasterPlayerID(), {this, &BlockPlayerViewModel::OnBlocked},
+    Service<ProfileService>::Get()->BlockPlayer(_playerToBlock->MasterPlayerID(),
+                                                {this, &BlockPlayerViewModel::OnBlocked},
                                                 {this, &BlockPlayerViewModel::OnBlockFailed});
 }
 
@@ -41,7 +42,8 @@ void BlockPlayerViewModel::OnBlocked() {
     Hide();
     LocalFriends().RemoveBlockedUserFromLists(*_playerToBlock);
     CloseChatAndProfile();
-    SocialUI::Succeed(fmt::format("{0}, {1}", _playerToBlock->DisplayName(), Translate("block-player-success-user-blocked-successfully")));
+    SocialUI::Succeed(fmt::format("{0}, {1}", _playerToBlock->DisplayName(),
+                                  Translate("block-player-success-user-blocked-successfully")));
 }
 
 void BlockPlayerViewModel::OnBlockFailed(const HalvexError& error) {
@@ -68,7 +70,8 @@ void RemoveFriendViewModel::ConfirmButton() {
 
 void RemoveFriendViewModel::OnRemoved() {
     Hide();
-    SocialUI::Confirm("Friend Removed", fmt::format("{0} {1}", _friendToRemove->DisplayName(), Translate("friend-removed")));
+    SocialUI::Confirm("Friend Removed",
+                      fmt::format("{0} {1}", _friendToRemove->DisplayName(), Translate("friend-removed")));
     CloseChatAndProfile();
 }
 
@@ -88,9 +91,10 @@ void ReportViewModel::OnDropdownChanged() {
 
     _chosenReason = static_cast<ReportReason>(_reportDropdown->Value());
     _reportButton->SetInteractable(_chosenReason != ReportReason::None);
-    _reportHeaderText->SetText(_chosenReason == ReportReason::None
-                                   ? Translate("report-none")
-                                   : Fill(Translate("report-OptionA"), _playerToReport->DisplayName(), EnumName(_chosenReason)));
+    _reportHeaderText->SetText(
+        _chosenReason == ReportReason::None
+            ? Translate("report-none")
+            : Fill(Translate("report-OptionA"), _playerToReport->DisplayName(), EnumName(_chosenReason)));
 }
 
 void ReportViewModel::ReportPlayer() {
@@ -99,7 +103,8 @@ void ReportViewModel::ReportPlayer() {
         SocialUI::Succeed(Translate("report-player-success-body"));
     };
     SocialUI::BeginWaiting();
-    Service<ProfileService>::Get()->ReportPlayer(_userTextInputfield->Value(), _playerToReport->MasterPlayerID(), {this, onReported},
+    Service<ProfileService>::Get()->ReportPlayer(_userTextInputfield->Value(), _playerToReport->MasterPlayerID(),
+                                                 {this, onReported},
                                                  {this, [] { SocialUI::Fail(Translate("report-player-error-body")); }});
 }
 

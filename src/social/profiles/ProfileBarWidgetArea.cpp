@@ -29,7 +29,8 @@ void ProfileBarWidgetArea::Show(ProfileButtonWidget& widget, ProfileButtonWidget
     _claimRewardArea->SetActive(mode == ClaimReward);
 
     if (mode != Message) return;
-    _newMessagesBadge->SetChannelID(SharedMessagingUtils::GetFriendChannelID(ClientPlayerInfo::MasterPlayerID(), widget.Profile()->MasterPlayerID()));
+    _newMessagesBadge->SetChannelID(SharedMessagingUtils::GetFriendChannelID(ClientPlayerInfo::MasterPlayerID(),
+                                                                             widget.Profile()->MasterPlayerID()));
 }
 
 void ProfileBarWidgetArea::OnAcceptFriendInvite() {
@@ -44,7 +45,8 @@ void ProfileBarWidgetArea::OnAcceptFriendInvite() {
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
     SocialUI::BeginWaiting();
     LocalFriends().RejectFriendRequest(_widget->Profile()->MasterPlayerID(),
-                                       {this, [] { SocialUI::Confirm("Confirmation", "Friend Request rejected"); }}, {this, ShowErrorCode});
+                                       {this, [] { SocialUI::Confirm("Confirmation", "Friend Request rejected"); }},
+                                       {this, ShowErrorCode});
 }
 
 void ProfileBarWidgetArea::OnClaimReferralReward() {
@@ -57,7 +59,8 @@ void ProfileBarWidgetArea::OnClaimReferralReward() {
         SocialUI::Fail("Error", "Could not claim reward at the time. ErrorCode: " + error.PrettyErrorCode());
     };
     Log::Error("Claiming reward");
-    Service<ProfileService>::Get()->ReferalManager().ClaimReferalReward(_widget->Profile(), {this, onClaimed}, {this, onFailure});
+    Service<ProfileService>::Get()->ReferalManager().ClaimReferalReward(_widget->Profile(), {this, onClaimed},
+                                                                        {this, onFailure});
 }
 
 }  // namespace Halvex

@@ -79,7 +79,8 @@ void ProfileViewModel::OnDeclineFriendInvitePressed() {
         SocialUI::Fail(Translate("success"), Translate("decline-friend-success-body"));
     };
     SocialUI::BeginWaiting();
-    LocalFriends().RejectFriendRequest(_halvexProfile->MasterPlayerID(), {this, onDeclined}, SocialUI::FailWith("decline-friend-error-body"));
+    LocalFriends().RejectFriendRequest(_halvexProfile->MasterPlayerID(), {this, onDeclined},
+                                       SocialUI::FailWith("decline-friend-error-body"));
 }
 
 void ProfileViewModel::OnRetractFriendInvitePressed() {
@@ -88,7 +89,8 @@ void ProfileViewModel::OnRetractFriendInvitePressed() {
         SocialUI::Fail(Translate("success"), Translate("retract-friend-success-body"));
     };
     SocialUI::BeginWaiting();
-    LocalFriends().RetractFriendInvite(_halvexProfile->MasterPlayerID(), {this, onRetracted}, SocialUI::FailWith("retract-friend-error-body"));
+    LocalFriends().RetractFriendInvite(_halvexProfile->MasterPlayerID(), {this, onRetracted},
+                                       SocialUI::FailWith("retract-friend-error-body"));
 }
 
 }  // namespace Halvex

@@ -8,7 +8,8 @@ namespace Halvex {
 namespace {
 
 Json AwkwardNumber(Dice& dice) {
-    const Json numbers[] = {0, 1, -1, 2, 7, 40, 99, 1000, INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, 0.5, 1e-30, 3e38, -3e38};
+    const Json numbers[] = {0,       1,       -1,        2,         7,   40,    99,   1000,
+                            INT_MAX, INT_MIN, INT64_MAX, INT64_MIN, 0.5, 1e-30, 3e38, -3e38};
     return dice.Pick(numbers);
 }
 
@@ -17,8 +18,8 @@ std::string AwkwardDate(Dice& dice) {
 }
 
 Json AnyValue(Dice& dice) {
-    const Json values[] = {nullptr,           true, AwkwardNumber(dice), AwkwardText(dice), Json::Array(), Json::Object(),
-                           Json::Array({Json()})};
+    const Json values[] = {nullptr,       true,           AwkwardNumber(dice),  AwkwardText(dice),
+                           Json::Array(), Json::Object(), Json::Array({Json()})};
     return dice.Pick(values);
 }
 

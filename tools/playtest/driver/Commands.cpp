@@ -75,7 +75,8 @@ const std::map<std::string_view, void (*)(Playtest&, Arguments&)> WithArguments{
     {"tap", [](Playtest& playtest, Arguments& line) { playtest.Tap(line.Position()); }},
     {"key", [](Playtest& playtest, Arguments& line) { playtest.Strike(KeyNamed(line.Rest("a key's name"))); }},
     {"shot", [](Playtest& playtest, Arguments& line) { playtest.SaveScreenshot(line.Rest("a file")); }},
-    {"plainshot", [](Playtest& playtest, Arguments& line) { playtest.SaveScreenshot(line.Rest("a file"), Edges::Plain); }},
+    {"plainshot",
+     [](Playtest& playtest, Arguments& line) { playtest.SaveScreenshot(line.Rest("a file"), Edges::Plain); }},
     {"type", Type},
     {"set", SetPreference},
 };
