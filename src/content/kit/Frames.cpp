@@ -17,13 +17,11 @@ Piece Cover(std::string name, Color color, const ImageStyle& style) {
 
 Piece PopupHeader(Piece title, Piece close, Color color) {
     constexpr float titleMargin = Theme::TouchSize + 10;
-    return Stack({
-                     title.Fill({titleMargin, 10}),
-                     close.At(Align::TopRight, {34, 34}).Floating(),
-                 })
-        .Named("Header")
-        .Raised(color, Theme::PanelRadius - 14)
-        .Height(HeaderHeight);
+    const Piece header = Stack({
+        title.Fill({titleMargin, 10}),
+        close.At(Align::TopRight, {34, 34}).Floating(),
+    });
+    return header.Named("Header").Raised(color, Theme::PanelRadius - 14).Height(HeaderHeight);
 }
 
 }  // namespace

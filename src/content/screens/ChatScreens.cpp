@@ -120,17 +120,17 @@ Piece InputArea(ChatInputArea& area) {
         InputField("Message", Term("chat-placeholder")).Flex().Bind(fields._inputField),
         IconButton("Send", "send", Theme::Green).OnPress(area, &ChatInputArea::SendMessage),
     });
-    return Row({
-                   IconButton("Emotes", "emote", Theme::Orange)
-                       .OnPress(area, &ChatInputArea::OnEmotePressed)
-                       .Bind(fields._emotesButton),
-                   IconButton("Battle", "battle", Theme::Red)
-                       .OnPress(area, &ChatInputArea::OnBattlePressed)
-                       .Bind(fields._battleButton),
-                   message.Flex().Bind(fields._messageButton),
-                   Emotes().Floating().Hidden().Bind(fields._emotesPanel),
-               })
-        .Do(connect);
+    const Piece row = Row({
+        IconButton("Emotes", "emote", Theme::Orange)
+            .OnPress(area, &ChatInputArea::OnEmotePressed)
+            .Bind(fields._emotesButton),
+        IconButton("Battle", "battle", Theme::Red)
+            .OnPress(area, &ChatInputArea::OnBattlePressed)
+            .Bind(fields._battleButton),
+        message.Flex().Bind(fields._messageButton),
+        Emotes().Floating().Hidden().Bind(fields._emotesPanel),
+    });
+    return row.Do(connect);
 }
 
 /// The header comes last, so that a menu that drops from it lies over the messages.

@@ -50,11 +50,11 @@ Piece FindClans(FindClansViewModel& screen) {
         IconButton("Refresh", "retry").OnPress(screen, &FindClansViewModel::OnRefreshSuggestClansButtonPressed),
     });
     const Piece create = SlabButton("CreateClan", Theme::Green, {Icon("plus", 64), Heading(Term("clan-create"), 50)});
-    return Column({
-                      Panel({head.Padding({12, 0, 0, 0}), found.Flex()}).Padding(28).Flex(),
-                      create.Height(140).OnPress(screen, &FindClansViewModel::OnCreateClanPressed),
-                  })
-        .Gap(36);
+    const Piece page = Column({
+        Panel({head.Padding({12, 0, 0, 0}), found.Flex()}).Padding(28).Flex(),
+        create.Height(140).OnPress(screen, &FindClansViewModel::OnCreateClanPressed),
+    });
+    return page.Gap(36);
 }
 
 Piece ClanMenu(UIDropdownButton& menu) {

@@ -61,12 +61,11 @@ Piece TileLayout(DailyRewardTile& tile, int day) {
         Heading("", 38).Named("ClaimState").Height(50).AlongBottom({8, -24}).Bind(fields._claimRewardText),
         number.At(Align::TopLeft, {-14, 14}),
     });
-    return Stack({
-                     last ? Piece() : PathFrom(day).Bind(fields._nextRewardPath),
-                     Pressable(fmt::format("Day{}", day + 1), face).Fill().OnPress(tile, &DailyRewardTile::OnClick),
-                 })
-        .Size(last ? BoardSize.x : TileSize.x, TileSize.y)
-        .At(Align::Center, PlaceOf(day));
+    const Piece parts = Stack({
+        last ? Piece() : PathFrom(day).Bind(fields._nextRewardPath),
+        Pressable(fmt::format("Day{}", day + 1), face).Fill().OnPress(tile, &DailyRewardTile::OnClick),
+    });
+    return parts.Size(last ? BoardSize.x : TileSize.x, TileSize.y).At(Align::Center, PlaceOf(day));
 }
 
 Piece TutorialGreyOut() {

@@ -22,14 +22,12 @@ constexpr float CardHeight = 280;
 
 Piece StatusBar(CharacterSelectButtonFields& fields) {
     const Insets besideIcon{54, 2, 12, 2};
-    return Stack({
-                     Heading(Term("character-locked"), 30).Fill(besideIcon).Bind(fields._lockedText),
-                     Heading("", 32).Fill(besideIcon).Bind(fields._upgradeText),
-                     Picture().Size(60).At(Align::Left, {26, 2}).Pivot(Align::Center).Bind(fields._statusIcon),
-                 })
-        .Backed(fields._statusBarColor, Theme::Round)
-        .Bind(fields._statusBarBG)
-        .Height(56);
+    const Piece states = Stack({
+        Heading(Term("character-locked"), 30).Fill(besideIcon).Bind(fields._lockedText),
+        Heading("", 32).Fill(besideIcon).Bind(fields._upgradeText),
+        Picture().Size(60).At(Align::Left, {26, 2}).Pivot(Align::Center).Bind(fields._statusIcon),
+    });
+    return states.Backed(fields._statusBarColor, Theme::Round).Bind(fields._statusBarBG).Height(56);
 }
 
 Piece CharacterCard(CharacterSelectButton& button) {

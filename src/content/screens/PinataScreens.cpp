@@ -42,14 +42,13 @@ Piece StageWindow(PinataViewModel& screen) {
         Icon("hand", 200).At(Align::Center, {190, -210}).With<Bob>({._reach = {-18, 26}, ._period = 0.7f}),
         Heading(Term("pinata-tap"), 68).Height(100).AlongBottom(40),
     });
-    return Stack(
-               {
-                   Strikable(stage, screen).Bind(fields._renderTexture),
-                   invitation.Named("Hand").Fill().Bind(fields._handImage),
-                   StarBurst(7, 0.9f).Bind(fields._hitVFX),
-                   CloseButton().OnPress(screen, &Popup::Hide).At(Align::TopRight, {24, 24}).Bind(fields._closeButton),
-               })
-        .Raised(Theme::Paper, Theme::PanelRadius)
+    const Piece frame = Stack({
+        Strikable(stage, screen).Bind(fields._renderTexture),
+        invitation.Named("Hand").Fill().Bind(fields._handImage),
+        StarBurst(7, 0.9f).Bind(fields._hitVFX),
+        CloseButton().OnPress(screen, &Popup::Hide).At(Align::TopRight, {24, 24}).Bind(fields._closeButton),
+    });
+    return frame.Raised(Theme::Paper, Theme::PanelRadius)
         .Size(PinataStageSize.x + 2 * Border, PinataStageSize.y + 2 * Border);
 }
 

@@ -75,15 +75,15 @@ Piece StarBurst(int count, float reach) {
 Piece RewardSlot() {
     const auto layout = [](RewardBox& box) {
         auto& fields = box.Wiring();
-        return Stack({
-                         Heading("?", 120).Named("Mystery").Tint(Theme::Yellow).Hidden().Bind(fields._hiddenMark),
-                         Picture().Size(138).At(Align::Top, {0, -14}).Bind(fields._icon),
-                         Heading("", 52).Named("Quantity").Height(64).AlongBottom(10).Bind(fields._quantityText),
-                         Label().FontSize(36).Named("Title").Height(64).AlongBottom(10).Bind(fields._titleText),
-                         StarBurst(12, 1.2f).Bind(fields._claimVFX),
-                         StarBurst(7, 0.9f).Bind(fields._appearVFX),
-                     })
-            .Raised(Theme::Mist, Theme::CardRadius);
+        const Piece face = Stack({
+            Heading("?", 120).Named("Mystery").Tint(Theme::Yellow).Hidden().Bind(fields._hiddenMark),
+            Picture().Size(138).At(Align::Top, {0, -14}).Bind(fields._icon),
+            Heading("", 52).Named("Quantity").Height(64).AlongBottom(10).Bind(fields._quantityText),
+            Label().FontSize(36).Named("Title").Height(64).AlongBottom(10).Bind(fields._titleText),
+            StarBurst(12, 1.2f).Bind(fields._claimVFX),
+            StarBurst(7, 0.9f).Bind(fields._appearVFX),
+        });
+        return face.Raised(Theme::Mist, Theme::CardRadius);
     };
     return Compose<RewardBox>(layout).Size(220, 224);
 }

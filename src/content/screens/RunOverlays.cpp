@@ -39,12 +39,11 @@ Piece PopsIn(const Piece& piece, float delay) {
 
 Piece ZoneMark(ZoneViewModel& mark) {
     auto& fields = mark.Wiring();
-    return Stack({
-                     Shape(Theme::Green, Theme::Round).Named("Complete").Fill().Bind(fields._completeImage),
-                     Shape(Theme::Yellow, Theme::Round).Fill().Bind(fields._currentImage),
-                 })
-        .Backed(Theme::Paper.WithAlpha(0.35f), Theme::Round)
-        .Size(56, 24);
+    const Piece face = Stack({
+        Shape(Theme::Green, Theme::Round).Named("Complete").Fill().Bind(fields._completeImage),
+        Shape(Theme::Yellow, Theme::Round).Fill().Bind(fields._currentImage),
+    });
+    return face.Backed(Theme::Paper.WithAlpha(0.35f), Theme::Round).Size(56, 24);
 }
 
 Piece ZoneStrip(ZoneProgressViewModel& strip) {
@@ -60,14 +59,14 @@ Piece ZoneStrip(ZoneProgressViewModel& strip) {
 
 Piece ProgressBar(LevelProgressBar& bar) {
     auto& fields = bar.Wiring();
-    return Stack({
-                     Bar(Theme::Yellow).Fill({84, 22}).Bind(fields._progressBar),
-                     Heading("0%", 40).Fill().Bind(fields._percentText),
-                     Medal(Theme::Blue, 112).At(Align::Left).Bind(fields._levelText),
-                     Medal(Theme::Grey, 112).At(Align::Right).Bind(fields._nextLevelText),
-                     Picture("decor/pointer").Size(40).At(Align::TopLeft, {90, 20}).Bind(fields._youMarker),
-                 })
-        .Size(820, 112);
+    const Piece parts = Stack({
+        Bar(Theme::Yellow).Fill({84, 22}).Bind(fields._progressBar),
+        Heading("0%", 40).Fill().Bind(fields._percentText),
+        Medal(Theme::Blue, 112).At(Align::Left).Bind(fields._levelText),
+        Medal(Theme::Grey, 112).At(Align::Right).Bind(fields._nextLevelText),
+        Picture("decor/pointer").Size(40).At(Align::TopLeft, {90, 20}).Bind(fields._youMarker),
+    });
+    return parts.Size(820, 112);
 }
 
 Piece InGame(InGameViewModel& screen) {
@@ -85,13 +84,13 @@ Piece StarSlot(Ref<Image>& star, float size, Vec2 place, float tilt) {
 
 Piece Stars(LevelCompleteStars& stars) {
     auto& fields = stars.Wiring();
-    return Stack({
-                     Rays(Colors::White.WithAlpha(0.7f), 860),
-                     StarSlot(fields._star1, 190, {-220, -30}, 14),
-                     StarSlot(fields._star2, 250, {0, 10}, 0),
-                     StarSlot(fields._star3, 190, {220, -30}, -14),
-                 })
-        .Size(800, 270);
+    const Piece row = Stack({
+        Rays(Colors::White.WithAlpha(0.7f), 860),
+        StarSlot(fields._star1, 190, {-220, -30}, 14),
+        StarSlot(fields._star2, 250, {0, 10}, 0),
+        StarSlot(fields._star3, 190, {220, -30}, -14),
+    });
+    return row.Size(800, 270);
 }
 
 Piece LargeButton(std::string name, Words words, Color color) {

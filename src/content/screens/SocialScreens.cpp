@@ -101,12 +101,12 @@ Piece FriendsList(FriendsListViewModel& list) {
     const Piece invite =
         SlabButton("InviteFriends", Theme::Green, {Icon("add-friend", 72), Heading(Term("invite-friends"), 50)});
     const Piece clanInvite = IconButton("ClanInvite", "clan", Theme::Purple).Size(150, 140);
-    return Column({
-                      sheet.Padding(28).Flex(),
-                      Row({invite.Height(140).Flex().OnPress(list, &FriendsListViewModel::OnInviteFriendsPressed),
-                           clanInvite.OnPress(list, &FriendsListViewModel::OnClanInvitePressed)}),
-                  })
-        .Gap(36);
+    const Piece page = Column({
+        sheet.Padding(28).Flex(),
+        Row({invite.Height(140).Flex().OnPress(list, &FriendsListViewModel::OnInviteFriendsPressed),
+             clanInvite.OnPress(list, &FriendsListViewModel::OnClanInvitePressed)}),
+    });
+    return page.Gap(36);
 }
 
 /// A tab, followed by the screens that it will take into its own view stack. They stand beside it in the scene, where

@@ -36,23 +36,22 @@ Piece Tab(MainTabMenuType type, const std::string& icon, const std::string& term
                 : Piece(),
             Heading(Term(term), 32).Height(42).AlongBottom({8, 10}).Bind(fields._text),
         });
-        return Stack({
-                         content.Fill()
-                             .With<CanvasGroup>()
-                             .WithDisabled<Greyscale>()
-                             .Bind(fields._container)
-                             .Bind(fields._canvasGroup)
-                             .Bind(fields._greyscaleEffect),
-                         Heading(Term("soon"), 34)
-                             .Tint(Theme::Yellow)
-                             .Size(140, 44)
-                             .At(Align::Top, {0, -4})
-                             .Turned(8)
-                             .Hidden()
-                             .Bind(fields._comingSoonText),
-                     })
-            .With<Button>()
-            .OnPress(tab, &MainMenuTabButton::OnPressed);
+        const Piece face = Stack({
+            content.Fill()
+                .With<CanvasGroup>()
+                .WithDisabled<Greyscale>()
+                .Bind(fields._container)
+                .Bind(fields._canvasGroup)
+                .Bind(fields._greyscaleEffect),
+            Heading(Term("soon"), 34)
+                .Tint(Theme::Yellow)
+                .Size(140, 44)
+                .At(Align::Top, {0, -4})
+                .Turned(8)
+                .Hidden()
+                .Bind(fields._comingSoonText),
+        });
+        return face.With<Button>().OnPress(tab, &MainMenuTabButton::OnPressed);
     };
     return Compose<MainMenuTabButton>(layout).Named(fmt::format("{}Tab", EnumName(type))).Height(BarHeight).Flex();
 }
@@ -62,27 +61,24 @@ Piece TabBar(MainTabMenuFields& fields) {
     auto& tabs = fields._allTabButtons;
     const Piece slab =
         Shape(Theme::Ink, 44).Do([](SceneObject& object) { object.Get<Image>()->Style.BlocksPointer = true; });
-    return Stack({
-                     slab.Fill({0, 0, 0, -Overhang}),
-                     Shape(Theme::Blue, 40)
-                         .Size(200, BarHeight + Overhang + 22)
-                         .At(Align::BottomLeft, {0, -Overhang})
-                         .Pivot(Align::Bottom)
-                         .Bind(fields._tabFocusIndicator),
-                     Row({
-                             Tab(Store, "store", "tab-store").Bind(tabs),
-                             Tab(Equipment, "shirt", "tab-equipment").Bind(tabs),
-                             Tab(Play, "race", "play").Bind(tabs),
-                             Tab(Social, "friends", "tab-social").Bind(tabs),
-                             Tab(Events, "trophy", "tab-events").Bind(tabs),
-                             Tab(Settings, "gear", "tab-settings").Bind(tabs),
-                         })
-                         .Gap(0)
-                         .Fill(),
-                 })
-        .Named("Bar")
-        .Height(BarHeight)
-        .AlongBottom();
+    const Piece buttons = Row({
+        Tab(Store, "store", "tab-store").Bind(tabs),
+        Tab(Equipment, "shirt", "tab-equipment").Bind(tabs),
+        Tab(Play, "race", "play").Bind(tabs),
+        Tab(Social, "friends", "tab-social").Bind(tabs),
+        Tab(Events, "trophy", "tab-events").Bind(tabs),
+        Tab(Settings, "gear", "tab-settings").Bind(tabs),
+    });
+    const Piece bar = Stack({
+        slab.Fill({0, 0, 0, -Overhang}),
+        Shape(Theme::Blue, 40)
+            .Size(200, BarHeight + Overhang + 22)
+            .At(Align::BottomLeft, {0, -Overhang})
+            .Pivot(Align::Bottom)
+            .Bind(fields._tabFocusIndicator),
+        buttons.Gap(0).Fill(),
+    });
+    return bar.Named("Bar").Height(BarHeight).AlongBottom();
 }
 
 Piece Pages(MainTabMenu& menu) {
