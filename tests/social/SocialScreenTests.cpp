@@ -1,4 +1,5 @@
 #include "engine/device/Window.h"
+#include "engine/localization/Localization.h"
 #include "social/SocialTest.h"
 
 namespace Halvex {
@@ -6,6 +7,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::Contains;
+using testing::IsSupersetOf;
 
 constexpr char FriendChat[] = "FriendChatViewModel";
 
@@ -31,6 +33,14 @@ protected:
 
     static float Top(const UiItem& item) { return item.Rect.y; }
     static float Bottom(const UiItem& item) { return item.Rect.y + item.Rect.w; }
+
+    /// The number on the social tab's badge, if it shows.
+    std::string Unseen() {
+        const std::vector<UiItem> items = Ui();
+        const auto badge = std::ranges::find_if(
+            items, [](const UiItem& item) { return item.Name == "BadgeText" && item.Screen.empty(); });
+        return badge == items.end() ? "" : badge->Text;
+    }
 };
 
 TEST_F(SocialScreenTest, WhatOthersWroteIsShownAsItStandsAndCutBetweenCharacters) {
@@ -103,6 +113,33 @@ TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {
     ASSERT_TRUE(AwaitInChat("During"));
     FriendSays("After");
     EXPECT_TRUE(AwaitInChat("After"));
+}
+
+TEST_F(SocialScreenTest, ADeclinedRequestLeavesTheListAndTheBadgeAtOnce) {
+    Other.SendFriendRequest(Self().MasterId);
+    Launch();
+    ASSERT_TRUE(Await([&] { return Unseen() == "1"; }));
+    Tap("SocialTab");
+    Tap("Decline");
+    ASSERT_TRUE(Await([&] { return Shows("Friend Request rejected"); }));
+    Tap("OK");
+    ASSERT_TRUE(Await([&] { return !ShowsScreen("GenericPopup"); }));
+
+    EXPECT_FALSE(CanTap("Accept"));
+    EXPECT_TRUE(Shows(Translate("friends-empty")));
+    EXPECT_EQ(Unseen(), "");
+}
+
+TEST_F(SocialScreenTest, ARequestWithdrawnBeforeItIsAcceptedIsToldInWords) {
+    Other.SendFriendRequest(Self().MasterId);
+    Launch();
+    Tap("SocialTab");
+    ASSERT_TRUE(Await([&] { return CanTap("Accept"); }));
+    Other.Run("RetractFriendRequest", {{"friendBackendId", OurID()}});
+    Tap("Accept");
+
+    ASSERT_TRUE(Await([&] { return CanTap("OK", "GenericPopup"); }));
+    EXPECT_THAT(Texts("GenericPopup"), IsSupersetOf({"Error"s, Translate("could-not-find-player")}));
 }
 
 struct Request {

@@ -7,7 +7,6 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "online/account/ProfileService.h"
-#include "online/backend/BackendUtils.h"
 #include "social/SocialUI.h"
 #include "social/friends/ClientPlayerFriends.h"
 
@@ -15,24 +14,6 @@ namespace Halvex {
 namespace {
 
 constexpr int ShortestID = 3;
-
-std::string_view TermFor(const HalvexError& error) {
-    using enum HalvexErrorCode;
-    constexpr std::pair<HalvexErrorCode, std::string_view> Terms[] = {
-        {Unknown, "unknown-error"},
-        {FriendLimitReached, "friend-limit-reached"},
-        {FriendLimitReachedOnAdd, "friend-limit-reached-on-add"},
-        {FriendLimitReachedAfterReferral, "friend-limit-reached-after-referral"},
-        {PlayerOnBlockedList, "player-on-blocked-list"},
-        {AlreadyFriends, "already-friends"},
-        {CannotAddYourselfAsFriend, "cannot-add-yourself-as-friend"},
-        {AlreadySentFriendRequest, "already-sent-friend-request"},
-    };
-    for (const auto& [code, term] : Terms) {
-        if (error.HalvexErrorCode == code) return term;
-    }
-    return "could-not-find-player";
-}
 
 }  // namespace
 
@@ -53,7 +34,9 @@ void AddFriendByIDPopup::OnSubmitPressed() {
     SocialUI::BeginWaiting();
     LocalFriends().SendFriendRequest(
         _playerIDInput->Value(), {this, &AddFriendByIDPopup::OnRequestSent},
-        {this, [](const HalvexError& error) { SocialUI::Fail(Translate(TermFor(error))); }});
+        {this, [](const HalvexError& error) {
+             SocialUI::Fail(Translate(SocialUI::ErrorTerm(error, "could-not-find-player")));
+         }});
 }
 
 void AddFriendByIDPopup::OnRequestSent() {
@@ -63,7 +46,7 @@ void AddFriendByIDPopup::OnRequestSent() {
     };
     const auto onFailure = [this](BackendErrorCode code) {
         Hide();
-        SocialUI::Fail(BackendUtils::ErrorMessageFromCode(code));
+        SocialUI::Fail(Translate(SocialUI::ErrorTerm(HalvexError(code, {}))));
     };
     LocalFriends().Refresh(false, {this, onRefreshed}, {this, onFailure});
 }
