@@ -142,6 +142,21 @@ TEST_F(SocialScreenTest, ARequestWithdrawnBeforeItIsAcceptedIsToldInWords) {
     EXPECT_THAT(Texts("GenericPopup"), IsSupersetOf({"Error"s, Translate("could-not-find-player")}));
 }
 
+TEST_F(SocialScreenTest, AClanInviteOffersTheLinksAloneAndAFriendInviteAlsoTheID) {
+    Launch();
+    Tap("SocialTab");
+    Tap("ClanInvite");
+    ASSERT_TRUE(Await([&] { return CanTap("Email"); }));
+    EXPECT_TRUE(Shows(Translate("clan-invite-title")));
+    EXPECT_FALSE(CanTap("AddByID"));
+
+    Tap("Close");
+    Tap("InviteFriends");
+    ASSERT_TRUE(Await([&] { return CanTap("AddByID"); }));
+    Tap("AddByID");
+    EXPECT_TRUE(Await([&] { return CanTap("PlayerID"); }));
+}
+
 struct Request {
     const char* Name;
     /// The controls that lead from the friend list to the request; the last one sends it.

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
@@ -54,6 +55,8 @@ void AddFriendByIDPopup::OnRequestSent() {
 void InviteFriendsPopup::Invite(bool isClanInvite) {
     _ourTitleText->SetTerm(isClanInvite ? "clan-invite-title" : "invite-friends");
     _isClanInvite = isClanInvite;
+    // Nobody is invited to the clan by id, so that way is not offered.
+    _addFriendByIDButton->SetActive(!isClanInvite);
     FindScreen<AddFriendByIDPopup>()->ClanInvite(isClanInvite);
     PlaySound("GenericPopup");
 }
