@@ -1,5 +1,8 @@
 #include "engine/device/Window.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetListing.h"
 #include "social/SocialTest.h"
 
 namespace Halvex {
@@ -113,6 +116,30 @@ TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {
     ASSERT_TRUE(AwaitInChat("During"));
     FriendSays("After");
     EXPECT_TRUE(AwaitInChat("After"));
+}
+
+TEST_F(SocialScreenTest, ALongWordBreaksAtTheNormalSizeAndItsBubbleFitsIt) {
+    const std::string word = std::string(198, 'w') + "!";
+    const std::string sentence = "See you at the finish line, and bring the whole crowd!";
+    const std::string mix = "Look: " + std::string(120, 'o') + "ps, that was close";
+    OpenFriendList();
+    Tap("Friend");
+    for (const std::string& text : {word, sentence, mix}) FriendSays(text);
+    ASSERT_TRUE(AwaitInChat(mix));
+    RunSeconds(1);
+
+    const std::vector<ListedWidget> widgets = ListVisibleWidgets();
+    for (const std::string& message : {word, sentence, mix}) {
+        const auto bubble = std::ranges::find_if(widgets, [&](const ListedWidget& widget) {
+            return widget.Object->Name() == "Message" && widget.Text == message;
+        });
+        ASSERT_NE(bubble, widgets.end()) << message;
+        Text& text = *bubble->Object->Get<Text>();
+        const float line = SetType::LineHeight * text.Style().Size;
+        // Type shrunk to fit would end its last line high above the bottom of its rectangle.
+        EXPECT_NEAR(text.EndPoint().y - text.Rectangle().Area().Min.y, line / 2, line / 2) << message;
+        EXPECT_FALSE(bubble->Overflows) << message;
+    }
 }
 
 TEST_F(SocialScreenTest, ADeclinedRequestLeavesTheListAndTheBadgeAtOnce) {
