@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "online/backend/HalvexError.h"
 #include "ui/framework/UIService.h"
@@ -19,5 +20,9 @@ void Fail(const std::string& body);
 
 /// A failure action that shows the term's text, followed directly by the error's own.
 Action<const HalvexError&> FailWith(std::string bodyTerm);
+
+/// The term that tells a player why a request failed: that of its game code, or of a player or request that is not
+/// there, or else `otherwise`. A code's own name means nothing to a player.
+std::string_view ErrorTerm(const HalvexError& error, std::string_view otherwise = "unknown-error");
 
 }  // namespace Halvex::SocialUI

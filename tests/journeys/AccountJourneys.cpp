@@ -102,6 +102,27 @@ TEST_F(AccountJourney, LinkingFacebookBringsNameAndPictureAndPaysOnce) {
     EXPECT_EQ(State().HardCurrency, 5);
 }
 
+TEST_F(AccountJourney, TheNameThatFacebookBringsLeavesThePlayerTheirOwnRename) {
+    OpenSettings();
+    Tap("Facebook");
+    ASSERT_TRUE(Await([&] { return Shows("Ada") && SeenByOthers().DisplayName == "Ada"; }));
+    Tap("ChangeName");
+    SubmitName("Zoe7");
+    ExpectMessage(Translate("name-change-success-body"));
+    EXPECT_EQ(SeenByOthers().DisplayName, "Zoe7");
+}
+
+TEST_F(AccountJourney, ARenameFromTheProfileShowsOnTheHomeScreenAtOnce) {
+    Launch();
+    Tap("Avatar", "MainMenuViewModel");
+    Tap("EditName");
+    SubmitName("Zoe7");
+    ExpectMessage(Translate("name-change-success-body"));
+    Tap("Close", "ProfileViewModel");
+    EXPECT_TRUE(Await([&] { return !ShowsScreen("ProfileViewModel"); }));
+    EXPECT_THAT(Texts("MainMenuViewModel"), testing::Contains("Zoe7"));
+}
+
 TEST_F(AccountJourney, TheSameFacebookIdentityOnASecondDeviceRecoversTheAccount) {
     OpenSettings();
     const std::string first = State().MasterPlayerID;

@@ -1,4 +1,8 @@
 #include "engine/device/Window.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetListing.h"
 #include "social/SocialTest.h"
 
 namespace Halvex {
@@ -6,6 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::Contains;
+using testing::IsSupersetOf;
 
 constexpr char FriendChat[] = "FriendChatViewModel";
 
@@ -31,6 +36,14 @@ protected:
 
     static float Top(const UiItem& item) { return item.Rect.y; }
     static float Bottom(const UiItem& item) { return item.Rect.y + item.Rect.w; }
+
+    /// The number on the social tab's badge, if it shows.
+    std::string Unseen() {
+        const std::vector<UiItem> items = Ui();
+        const auto badge = std::ranges::find_if(
+            items, [](const UiItem& item) { return item.Name == "BadgeText" && item.Screen.empty(); });
+        return badge == items.end() ? "" : badge->Text;
+    }
 };
 
 TEST_F(SocialScreenTest, WhatOthersWroteIsShownAsItStandsAndCutBetweenCharacters) {
@@ -103,6 +116,72 @@ TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {
     ASSERT_TRUE(AwaitInChat("During"));
     FriendSays("After");
     EXPECT_TRUE(AwaitInChat("After"));
+}
+
+TEST_F(SocialScreenTest, ALongWordBreaksAtTheNormalSizeAndItsBubbleFitsIt) {
+    const std::string word = std::string(198, 'w') + "!";
+    const std::string sentence = "See you at the finish line, and bring the whole crowd!";
+    const std::string mix = "Look: " + std::string(120, 'o') + "ps, that was close";
+    OpenFriendList();
+    Tap("Friend");
+    for (const std::string& text : {word, sentence, mix}) FriendSays(text);
+    ASSERT_TRUE(AwaitInChat(mix));
+    RunSeconds(1);
+
+    const std::vector<ListedWidget> widgets = ListVisibleWidgets();
+    for (const std::string& message : {word, sentence, mix}) {
+        const auto bubble = std::ranges::find_if(widgets, [&](const ListedWidget& widget) {
+            return widget.Object->Name() == "Message" && widget.Text == message;
+        });
+        ASSERT_NE(bubble, widgets.end()) << message;
+        Text& text = *bubble->Object->Get<Text>();
+        const float line = SetType::LineHeight * text.Style().Size;
+        // Type shrunk to fit would end its last line high above the bottom of its rectangle.
+        EXPECT_NEAR(text.EndPoint().y - text.Rectangle().Area().Min.y, line / 2, line / 2) << message;
+        EXPECT_FALSE(bubble->Overflows) << message;
+    }
+}
+
+TEST_F(SocialScreenTest, ADeclinedRequestLeavesTheListAndTheBadgeAtOnce) {
+    Other.SendFriendRequest(Self().MasterId);
+    Launch();
+    ASSERT_TRUE(Await([&] { return Unseen() == "1"; }));
+    Tap("SocialTab");
+    Tap("Decline");
+    ASSERT_TRUE(Await([&] { return Shows("Friend Request rejected"); }));
+    Tap("OK");
+    ASSERT_TRUE(Await([&] { return !ShowsScreen("GenericPopup"); }));
+
+    EXPECT_FALSE(CanTap("Accept"));
+    EXPECT_TRUE(Shows(Translate("friends-empty")));
+    EXPECT_EQ(Unseen(), "");
+}
+
+TEST_F(SocialScreenTest, ARequestWithdrawnBeforeItIsAcceptedIsToldInWords) {
+    Other.SendFriendRequest(Self().MasterId);
+    Launch();
+    Tap("SocialTab");
+    ASSERT_TRUE(Await([&] { return CanTap("Accept"); }));
+    Other.Run("RetractFriendRequest", {{"friendBackendId", OurID()}});
+    Tap("Accept");
+
+    ASSERT_TRUE(Await([&] { return CanTap("OK", "GenericPopup"); }));
+    EXPECT_THAT(Texts("GenericPopup"), IsSupersetOf({"Error"s, Translate("could-not-find-player")}));
+}
+
+TEST_F(SocialScreenTest, AClanInviteOffersTheLinksAloneAndAFriendInviteAlsoTheID) {
+    Launch();
+    Tap("SocialTab");
+    Tap("ClanInvite");
+    ASSERT_TRUE(Await([&] { return CanTap("Email"); }));
+    EXPECT_TRUE(Shows(Translate("clan-invite-title")));
+    EXPECT_FALSE(CanTap("AddByID"));
+
+    Tap("Close");
+    Tap("InviteFriends");
+    ASSERT_TRUE(Await([&] { return CanTap("AddByID"); }));
+    Tap("AddByID");
+    EXPECT_TRUE(Await([&] { return CanTap("PlayerID"); }));
 }
 
 struct Request {

@@ -181,6 +181,10 @@ Piece Piece::Wrapped() const {
     return Do([](SceneObject& object) { StyleOf(object).Wraps = true; });
 }
 
+Piece Piece::BreaksWords() const {
+    return Do([](SceneObject& object) { StyleOf(object).Wraps = StyleOf(object).BreaksWords = true; });
+}
+
 Piece Piece::Ellipsis() const {
     return Do([](SceneObject& object) { StyleOf(object).Overflow = TextOverflow::Ellipsis; });
 }

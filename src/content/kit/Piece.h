@@ -70,6 +70,8 @@ public:
     /// Of the first text at or below the piece.
     Piece FontSize(float size) const;
     Piece Wrapped() const;
+    /// Wraps a text, and breaks a word that is too long for a line instead of shrinking it.
+    Piece BreaksWords() const;
     /// Cuts a long text short instead of shrinking it.
     Piece Ellipsis() const;
 

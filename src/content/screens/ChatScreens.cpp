@@ -29,7 +29,7 @@ constexpr float BubblePadding = 30;
 constexpr Color OwnBubbleColor = Color::Hex(0xC9E5FF);
 
 Piece MessageText() {
-    return Paragraph().Named("Message").FontSize(42).Aligned(Align::TopLeft);
+    return Paragraph().Named("Message").FontSize(42).Aligned(Align::TopLeft).BreaksWords();
 }
 
 Piece Bubble(bool ours) {

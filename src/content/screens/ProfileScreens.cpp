@@ -199,7 +199,8 @@ Piece Invite(InviteFriendsPopup& popup) {
                           Caption(Term("invite-by-link")),
                           channels,
                           TextButton("AddByID", Term("add-friend-by-id"), Theme::Yellow)
-                              .OnPress(popup, &Invites::OnAddFriendByIDPressed),
+                              .OnPress(popup, &Invites::OnAddFriendByIDPressed)
+                              .Bind(popup.Wiring()._addFriendByIDButton),
                       },
                       Theme::Green);
 }

@@ -121,12 +121,13 @@ void Text::FitRectangle() {
     }
 }
 
-/// Smaller type is better than a word broken in two, so that is the last resort.
+/// Smaller type is better than a word broken in two, so that is the last resort, unless the style says otherwise.
 void Text::FitWrapped(Vec2 room) {
     const float smallest = _style.Size * (_style.Overflow == TextOverflow::Shrink ? SmallestShrink : 1);
     while (true) {
         const bool lastResort = _shownSize <= smallest;
-        Widgets::Get().Fonts().Set(_value, {room.x / _shownSize, _style.Alignment.x, lastResort}, _type);
+        const TypeOptions options{room.x / _shownSize, _style.Alignment.x, _style.BreaksWords || lastResort};
+        Widgets::Get().Fonts().Set(_value, options, _type);
         if (lastResort || (Extent().x <= room.x && Extent().y <= room.y)) return;
         _shownSize = std::max(_shownSize * ShrinkStep, smallest);
     }

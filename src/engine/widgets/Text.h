@@ -17,6 +17,8 @@ struct TextStyle {
     Color Tint = Colors::White;
     Vec2 Alignment = Align::Center;
     bool Wraps = false;
+    /// Of a wrapped text: a word too long for a line is broken at any character, rather than the type made smaller.
+    bool BreaksWords = false;
     TextOverflow Overflow = TextOverflow::Shrink;
 
     /// As shares of the size; an outline can be up to 0.14 wide. The shadow is the outline again, dropped.

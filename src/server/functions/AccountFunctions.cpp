@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "server/account/IdentityLinks.h"
 #include "server/account/PlayerRecords.h"
 #include "server/core/GameContent.h"
 #include "server/economy/Inventory.h"
@@ -64,7 +65,10 @@ Result UpdateDisplayName(Call& call, const Arguments& arguments) {
             "A name is made of letters and digits.");
 
     ReadOnlyEntityData data = PlayerRecords::ReadOnlyObject(call, call.Caller);
-    if (name != data.DisplayName && name != DEFAULT_DISPLAY_NAME) UseUpNameChange(call);
+    // Linking Facebook brings its first name, which the player did not choose.
+    const std::optional<LinkedIdentity> facebook = IdentityLinks::OfCaller(call, IdentityProvider::Facebook);
+    const bool broughtByFacebook = facebook && facebook->Name == name;
+    if (name != data.DisplayName && name != DEFAULT_DISPLAY_NAME && !broughtByFacebook) UseUpNameChange(call);
     data.DisplayName = name;
     PlayerRecords::SaveReadOnlyObject(call, data);
     return {};

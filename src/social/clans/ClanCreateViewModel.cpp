@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigFinder.h"
 #include "engine/audio/Audio.h"
+#include "engine/localization/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -100,7 +101,8 @@ void ClanCreateViewModel::OnCreateClanPressed() {
         FindScreen<FindClansViewModel>()->RefreshSuggestedClans();
     };
     const auto onFailure = [](const HalvexError& error) {
-        SocialUI::Fail("Error", error.ErrorMessage.empty() ? error.PrettyErrorCode() : error.ErrorMessage);
+        SocialUI::Fail("Error",
+                       error.ErrorMessage.empty() ? Translate(SocialUI::ErrorTerm(error)) : error.ErrorMessage);
     };
     Service<ClansService>::Get()->CreateClan(_clanTitle, _clanDescription, badgeID, {this, onCreated},
                                              {this, onFailure});

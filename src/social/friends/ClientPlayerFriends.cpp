@@ -176,8 +176,12 @@ void ClientPlayerFriends::AcceptFriendInvite(const std::string& friendID, Action
 }
 
 void ClientPlayerFriends::RejectFriendRequest(const std::string& friendID, Action<> onSuccess, Failure onFailure) {
-    Call(
-        "RejectFriendRequest", friendID, [] {}, onSuccess, onFailure);
+    const auto apply = [this, friendID] {
+        std::erase_if(_unconfirmedFriends, HasID(friendID));
+        OnFriendsRefreshed.Raise();
+        Service<SeenService>::Get()->RefreshSeenFriendInvites();
+    };
+    Call("RejectFriendRequest", friendID, apply, onSuccess, onFailure);
 }
 
 void ClientPlayerFriends::RemoveFriend(const std::string& friendID, Action<> onSuccess, Failure onFailure) {

@@ -52,7 +52,6 @@ public:
     void SendFriendRequest(const std::string& friendID, Action<> onSuccess, Failure onFailure);
     void AddRefereeAsFriend(const std::string& friendID, Action<> onSuccess, Failure onFailure);
     void AcceptFriendInvite(const std::string& friendID, Action<> onSuccess, Failure onFailure);
-    /// The request stays listed until the next refresh.
     void RejectFriendRequest(const std::string& friendID, Action<> onSuccess, Failure onFailure);
     void RemoveFriend(const std::string& friendID, Action<> onSuccess, Failure onFailure);
     void RetractFriendInvite(const std::string& friendID, Action<> onSuccess, Failure onFailure);

@@ -3,11 +3,11 @@
 #include "base/Text.h"
 #include "engine/audio/Audio.h"
 #include "engine/localization/Localization.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "online/account/ProfileService.h"
-#include "online/backend/BackendUtils.h"
 #include "social/SocialUI.h"
 #include "social/friends/ClientPlayerFriends.h"
 
@@ -15,24 +15,6 @@ namespace Halvex {
 namespace {
 
 constexpr int ShortestID = 3;
-
-std::string_view TermFor(const HalvexError& error) {
-    using enum HalvexErrorCode;
-    constexpr std::pair<HalvexErrorCode, std::string_view> Terms[] = {
-        {Unknown, "unknown-error"},
-        {FriendLimitReached, "friend-limit-reached"},
-        {FriendLimitReachedOnAdd, "friend-limit-reached-on-add"},
-        {FriendLimitReachedAfterReferral, "friend-limit-reached-after-referral"},
-        {PlayerOnBlockedList, "player-on-blocked-list"},
-        {AlreadyFriends, "already-friends"},
-        {CannotAddYourselfAsFriend, "cannot-add-yourself-as-friend"},
-        {AlreadySentFriendRequest, "already-sent-friend-request"},
-    };
-    for (const auto& [code, term] : Terms) {
-        if (error.HalvexErrorCode == code) return term;
-    }
-    return "could-not-find-player";
-}
 
 }  // namespace
 
@@ -53,7 +35,9 @@ void AddFriendByIDPopup::OnSubmitPressed() {
     SocialUI::BeginWaiting();
     LocalFriends().SendFriendRequest(
         _playerIDInput->Value(), {this, &AddFriendByIDPopup::OnRequestSent},
-        {this, [](const HalvexError& error) { SocialUI::Fail(Translate(TermFor(error))); }});
+        {this, [](const HalvexError& error) {
+             SocialUI::Fail(Translate(SocialUI::ErrorTerm(error, "could-not-find-player")));
+         }});
 }
 
 void AddFriendByIDPopup::OnRequestSent() {
@@ -63,7 +47,7 @@ void AddFriendByIDPopup::OnRequestSent() {
     };
     const auto onFailure = [this](BackendErrorCode code) {
         Hide();
-        SocialUI::Fail(BackendUtils::ErrorMessageFromCode(code));
+        SocialUI::Fail(Translate(SocialUI::ErrorTerm(HalvexError(code, {}))));
     };
     LocalFriends().Refresh(false, {this, onRefreshed}, {this, onFailure});
 }
@@ -71,6 +55,8 @@ void AddFriendByIDPopup::OnRequestSent() {
 void InviteFriendsPopup::Invite(bool isClanInvite) {
     _ourTitleText->SetTerm(isClanInvite ? "clan-invite-title" : "invite-friends");
     _isClanInvite = isClanInvite;
+    // Nobody is invited to the clan by id, so that way is not offered.
+    _addFriendByIDButton->SetActive(!isClanInvite);
     FindScreen<AddFriendByIDPopup>()->ClanInvite(isClanInvite);
     PlaySound("GenericPopup");
 }

@@ -31,6 +31,7 @@ private:
 
 struct InviteFriendsPopupFields {
     Ref<Text> _ourTitleText;
+    Ref<SceneObject> _addFriendByIDButton;
 };
 
 /// Offers the ways to invite someone as a friend, or to the clan.

@@ -1,6 +1,7 @@
 #include "social/profiles/ProfileBarWidgetArea.h"
 
 #include "economy/currency/CurrencyService.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "online/account/ProfileService.h"
 #include "online/player/ClientPlayerInfo.h"
@@ -15,8 +16,8 @@ namespace {
 
 using enum ProfileButtonWidget::Mode;
 
-void ShowErrorCode(const HalvexError& error) {
-    SocialUI::Fail("Error", error.BackendErrorCode ? EnumName(*error.BackendErrorCode) : error.PrettyErrorCode());
+void ShowFailure(const HalvexError& error) {
+    SocialUI::Fail("Error", Translate(SocialUI::ErrorTerm(error)));
 }
 
 }  // namespace
@@ -39,14 +40,14 @@ void ProfileBarWidgetArea::OnAcceptFriendInvite() {
         _widget->Refresh();
     };
     SocialUI::BeginWaiting();
-    LocalFriends().AcceptFriendInvite(_widget->Profile()->MasterPlayerID(), {this, onAccepted}, {this, ShowErrorCode});
+    LocalFriends().AcceptFriendInvite(_widget->Profile()->MasterPlayerID(), {this, onAccepted}, {this, ShowFailure});
 }
 
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
     SocialUI::BeginWaiting();
     LocalFriends().RejectFriendRequest(_widget->Profile()->MasterPlayerID(),
                                        {this, [] { SocialUI::Confirm("Confirmation", "Friend Request rejected"); }},
-                                       {this, ShowErrorCode});
+                                       {this, ShowFailure});
 }
 
 void ProfileBarWidgetArea::OnClaimReferralReward() {

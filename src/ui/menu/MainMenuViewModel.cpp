@@ -26,6 +26,11 @@ bool RequireConnection() {
 
 }  // namespace
 
+// A rename from the profile popup happens in front of the home screen, which is not shown again after it.
+void MainMenuViewModel::OnCreate() {
+    LocalPlayer().ClientEntityData().OnClientEntityDataSaved.Subscribe(this, &MainMenuViewModel::ShowDisplayName);
+}
+
 void MainMenuViewModel::OnStart() {
     const TDMajorFeatures features = TitleDataService::HalvexTitleData()->Features.MajorFeatures;
     _storeButton->SetActive(features.Store.IsLive());
@@ -37,10 +42,13 @@ void MainMenuViewModel::OnStart() {
 void MainMenuViewModel::OnShow() {
     ViewModel::OnShow();
     _levelText->SetText(fmt::format("Level {0}", Service<GameController>::Get()->Level()));
-    const SharedProfile& profile = LocalPlayer().HalvexProfile();
-    _displayNameText->SetText(profile->DisplayName());
-    _avatarDisplay->Init(profile);
+    ShowDisplayName();
+    _avatarDisplay->Init(LocalPlayer().HalvexProfile());
     _containerInventory->RefreshContainers();
+}
+
+void MainMenuViewModel::ShowDisplayName() {
+    _displayNameText->SetText(LocalPlayer().HalvexProfile()->DisplayName());
 }
 
 void MainMenuViewModel::ShowDailyRewardsButton(bool show) {

@@ -32,8 +32,10 @@ public:
     void OnDevMessagesPressed();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
+    void ShowDisplayName();
 };
 
 }  // namespace Halvex
