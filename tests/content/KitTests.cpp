@@ -285,11 +285,14 @@ TEST_F(KitTest, AScrollPanelIsBackAtItsTopEachTimeItAppears) {
 
 TEST_F(KitTest, AToggleChangesItsSpriteAndDimsAndTakesTapsOnlyWhileItIsShown) {
     Ref<Image> image;
+    Ref<IgnoreUiRaycastWhenInactive> filter;
     Show({Compose<ToggleButton>([&](ToggleButton& toggle) {
               toggle.Wiring() = {._activeSprite = "icons/star", ._inactiveSprite = "icons/star-empty"};
               toggle.OnToggled.Subscribe(&Listener, [this](bool on) { Presses.push_back(on ? "on" : "off"); });
               return Picture().Size(200).With<Button>().OnPress(toggle, &ToggleButton::OnButtonPressed).Bind(image);
-          }).With<IgnoreUiRaycastWhenInactive>()});
+          })
+              .With<IgnoreUiRaycastWhenInactive>()
+              .Bind(filter)});
     EXPECT_EQ(image->Alpha(), 0.5f);
 
     Tap("ToggleButton");
@@ -301,6 +304,8 @@ TEST_F(KitTest, AToggleChangesItsSpriteAndDimsAndTakesTapsOnlyWhileItIsShown) {
     image->Object().SetActive(false);
     Tap("ToggleButton");
     EXPECT_THAT(Presses, ElementsAre("on", "off"));
+    // No touch is routed to a switched-off object in the first place, so only the filter's own answer shows its part.
+    EXPECT_FALSE(filter->IsRaycastLocationValid(CenterOf("ToggleButton")));
 }
 
 TEST_F(KitTest, ASidePanelSlidesOutAndTurnsBackFromWhereverItIs) {

@@ -171,5 +171,13 @@ TEST_F(BackendEconomyTest, EveryOtherCallAnswersOnce) {
     EXPECT_TRUE(Logged.Has("Could Not Refresh the inventory: "));
 }
 
+TEST_F(BackendEconomyTest, AnEventThatStartsAfterItsRecordIsGoneFailsTheCall) {
+    auto record = std::make_unique<ClientReadOnlyPlayerData>();
+    RunRoutine(*this, Service<DailyRewardsService>::Get()->Remote().StartNewAvailableDailyRewardEvent(
+                          *record, Ends.Done(), Ends.Failed()));
+    record.reset();
+    EXPECT_EQ(NextOutcome(), "hc-Unknown");
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -103,6 +103,11 @@ TEST_F(DamageTest, ALevelThatTheReaderAcceptsCanBeBuiltAndRun) {
                                [levels](SceneObject& scene) { BuildMapScene(scene, World::Lagoon, levels); });
         Launch();
         Tap("Play");
+        // A level may be lost as soon as it begins.
+        EXPECT_TRUE(RunUntil([&] {
+            const GameState state = State();
+            return state.InProgress || state.Failed;
+        }));
         RunFrames(FramesOfPlay);
         Screenshot(DataFolder.Path() / "level.png");
     });

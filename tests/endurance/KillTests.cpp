@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(KillTest, TheNextStartWorksAndNoLevelThatContinueStoredIsLost) {
-    for (int kill = 0; kill < Trial::Length(3) && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < Trial::Length(static_cast<int>(Moment::Count)) && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {}", kill));
         PlayAndKill(static_cast<Moment>(kill % static_cast<int>(Moment::Count)));
     }

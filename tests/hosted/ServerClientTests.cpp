@@ -1,4 +1,5 @@
 #include "client/RemotePlayer.h"
+#include "hosted/HostedSettings.h"
 #include "hosted/HostedTest.h"
 #include "hosted/connectivity/ConnectivityChecker.h"
 #include "hosted/realtime/RealtimeClient.h"
@@ -71,7 +72,9 @@ TEST_F(HostedTest, ASubscriptionMissesNothingAcrossANewChannelAndAServerRestartA
     HostedServices& game = Launch(Server.Url());
     std::optional<Api::Login> login;
     game.Backend().Send(Api::LoginWithDevice{device}, Into(login));
-    const auto realtime = game.CreateRealtimeClient({"secret-subscribe", "secret-publish", self.MasterId, "Traffic"});
+    const HostedSettings& keys = game.Settings();
+    const auto realtime =
+        game.CreateRealtimeClient({keys.RealtimeSubscribeKey, keys.RealtimePublishKey, self.MasterId, "Traffic"});
     std::vector<RealtimeEvent::Kind> events;
     realtime->SetListener({this, [&](const RealtimeEvent& event) { events.push_back(event.Type); }});
     const auto heard = [&](size_t count) { return Await([&] { return events.size() >= count; }); };
@@ -88,7 +91,8 @@ TEST_F(HostedTest, ASubscriptionMissesNothingAcrossANewChannelAndAServerRestartA
 
     EXPECT_EQ(std::ranges::count(events, RealtimeEvent::Kind::Message), 2);
     EXPECT_TRUE(Logged.Has(SharedMessagingUtils::EncodeMessage("two")));
-    EXPECT_FALSE(Logged.Has("secret-") || Logged.Has(login->Ticket));
+    for (const std::string& secret : {keys.RealtimeSubscribeKey, keys.RealtimePublishKey, login->Ticket})
+        EXPECT_FALSE(Logged.Has(secret)) << secret;
 }
 
 TEST_F(HostedTest, AnInviteLinkWaitsForTheLoginAndThenBringsItsParameters) {

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "base/TypeName.h"
-#include "core/titledata/TitleDataService.h"
 #include "economy/daily/DailyRewardsWelcomeBoxViewmodel.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
@@ -82,9 +81,10 @@ protected:
     static bool IsBusy() { return Screens().Wiring()._spinnerHolder->IsActive(); }
 
     void LaunchWithEveryTabLive() {
-        RunFrames(2);
-        auto& tabs = const_cast<HalvexTitleData&>(*TitleDataService::HalvexTitleData()).Features.MajorFeatures;
+        HalvexTitleData titleData = HalvexTitleData::LoadBuiltIn();
+        TDMajorFeatures& tabs = titleData.Features.MajorFeatures;
         tabs.Store.State = tabs.Events.State = TDFeatureState::FeatureState::Live;
+        BuildInTitleData(std::move(titleData));
         Launch();
     }
 

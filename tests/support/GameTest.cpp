@@ -1,9 +1,18 @@
 #include "support/GameTest.h"
 
+#include "content/config/Configuration.h"
+#include "engine/ProcessState.h"
 #include "playtest/driver/Commands.h"
 #include "playtest/driver/Playtest.h"
 
 namespace Halvex {
+namespace {
+
+struct BuiltInTitleData {
+    HalvexTitleData Document;
+};
+
+}  // namespace
 
 GameTest::GameTest() {
     Options.DataFolder = DataFolder.Path();
@@ -26,6 +35,12 @@ void GameTest::Quit() {
 void GameTest::Relaunch() {
     Quit();
     Launch();
+}
+
+void GameTest::BuildInTitleData(HalvexTitleData titleData) {
+    TheGame();
+    ProcessWide<BuiltInTitleData>().Document = std::move(titleData);
+    ConfigFinder::Package([] { return LoadConfiguration(ProcessWide<BuiltInTitleData>().Document); });
 }
 
 Playtest& GameTest::Opened() {

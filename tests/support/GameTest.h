@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "content/Game.h"
+#include "shared/titledata/HalvexTitleData.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/Tester.h"
@@ -32,6 +33,9 @@ protected:
     void Quit();
     /// Quits, and launches again on the same data folder with the current `Options`.
     void Relaunch();
+    /// Builds this title data into the game in place of its own, until it quits. Start-up builds the tabs from it, as
+    /// the backend's comes too late for them. Before `Launch`.
+    void BuildInTitleData(HalvexTitleData titleData);
 
     LogCapture Logged;
     TemporaryFolder DataFolder;

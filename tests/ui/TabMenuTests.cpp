@@ -1,9 +1,9 @@
-#include "core/titledata/TitleDataService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/ScrollSnap.h"
 #include "engine/widgets/Text.h"
 #include "gameplay/run/GameController.h"
+#include "shared/titledata/HalvexTitleData.h"
 #include "support/GameTest.h"
 #include "ui/debug/DisplayDebugger.h"
 #include "ui/framework/UIService.h"
@@ -22,8 +22,9 @@ class TabMenuTest : public GameTest {
 protected:
     /// Tabs that are not named are absent.
     void LaunchWith(const TDMajorFeatures& features) {
-        RunFrames(2);
-        const_cast<HalvexTitleData&>(*TitleDataService::HalvexTitleData()).Features.MajorFeatures = features;
+        HalvexTitleData titleData = HalvexTitleData::LoadBuiltIn();
+        titleData.Features.MajorFeatures = features;
+        BuildInTitleData(std::move(titleData));
         Launch();
         RunSeconds(1);
     }

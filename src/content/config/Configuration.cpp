@@ -29,13 +29,17 @@ FlagsConfig EmojiFlags() {
 }  // namespace
 
 Asset<ConfigFinder> LoadConfiguration() {
+    return LoadConfiguration(HalvexTitleData::LoadBuiltIn());
+}
+
+Asset<ConfigFinder> LoadConfiguration(HalvexTitleData builtInTitleData) {
     ConfigFinderFields assets;
 
     assets._settingsConfig = MakeAsset(SettingsConfig{.BackendID = "halvex", .RealtimeID = "halvex"});
     assets._analyticsConfig = MakeAsset(AnalyticsConfig{.GameID = 1});
     assets._flagsConfig = MakeAsset(EmojiFlags());
     assets._uiColorConfig = std::make_shared<UIColorConfig>();
-    assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(HalvexTitleData::LoadBuiltIn())});
+    assets._localHalvexTitleData = MakeAsset(LocalHalvexTitleData{MakeAsset(std::move(builtInTitleData))});
     assets._clanConfig = MakeAsset(ClanConfig{.DefaultClanLevel = 1});
     assets._clanBadgesConfig = BuildClanBadgesConfig();
     assets._storeConfig = MakeAsset(StoreConfig{});

@@ -8,8 +8,8 @@ namespace Halvex {
 
 Routine DailyRewardsRemote::StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess,
                                                               Action<const HalvexError&> onFailure) {
-    const auto onStarted = [&](const HalvexServerResponse& response) {
-        if (!data.RefreshFromJSON(response.Data())) return onFailure(HalvexErrorCode::Unknown);
+    const auto onStarted = [record = Ref(data), onSuccess, onFailure](const HalvexServerResponse& response) {
+        if (!record || !record->RefreshFromJSON(response.Data())) return onFailure(HalvexErrorCode::Unknown);
         onSuccess();
     };
     Pending start;

@@ -10,7 +10,8 @@ class ClientReadOnlyPlayerData;
 /// The backend's side of the daily rewards.
 class DailyRewardsRemote : public Owner {
 public:
-    /// On success the backend's record, with the new event in it, has replaced the one in `data`.
+    /// On success the backend's record, with the new event in it, has replaced the one in `data`. A `data` that is gone
+    /// by the time the answer comes fails the call.
     Routine StartNewAvailableDailyRewardEvent(ClientReadOnlyPlayerData& data, Action<> onSuccess,
                                               Action<const HalvexError&> onFailure);
 };

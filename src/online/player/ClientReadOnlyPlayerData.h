@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/Ref.h"
 #include "shared/player/ReadOnlyPlayerData.h"
 
 namespace Halvex {
 
 /// Holds the latest copy of the record that the backend keeps on the player. A refresh replaces all that is in it, so
 /// nobody may keep a pointer into its lists.
-class ClientReadOnlyPlayerData {
+class ClientReadOnlyPlayerData : public Owner {
 public:
     /// Throws until it is loaded.
     ReadOnlyPlayerData& Data() { return _data.value(); }
