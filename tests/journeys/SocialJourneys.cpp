@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
+#include "base/Text.h"
+#include "client/RemotePlayer.h"
 #include "support/PlaytestProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServer.h"
@@ -124,13 +127,14 @@ TEST_F(SocialJourney, FriendsChatBothWaysAndFindWhatTheyMissedAfterARelaunch) {
     for (const char* text : {"Hello, żółw!", "Привет 👋", "こんにちは、世界", "안녕 🎉💪"}) {
         speaker->Say(text);
         ASSERT_TRUE(listener->Sees(text, FriendChat));
+        EXPECT_EQ(listener->Unseen(), "") << "It is on the screen";
         std::swap(speaker, listener);
     }
 
-    // What arrives in an open chat counts as unseen until the chat is opened again.
-    Bob->Tap("Back");
-    Bob->Tap("Friend");
+    // Neither what Bob read in the open chat nor what he writes on his other phone is news to him after a relaunch.
     Bob.reset();
+    RemotePlayer bobsOtherPhone(Server.Url(), Trim(ReadFile(BobsFolder.Path() / "device-id").value_or("")));
+    for (const char* text : {"Ein", "Zwei", "Drei"}) bobsOtherPhone.Say(bobsOtherPhone.ChannelWith(Ann->ID()), text);
     Ann->Say("One");
     Ann->Say("Two");
     Bob.emplace(BobsFolder, Server).Launch();
