@@ -102,11 +102,12 @@ protected:
         EXPECT_EQ(Bob->Unseen(), "1");
         Bob->Tap("SocialTab");
         Bob->Tap("Accept");
-        ASSERT_TRUE(Bob->Sees("0/1 Online"));
+        ASSERT_TRUE(Bob->Sees("1/1 Online"));
         EXPECT_EQ(Bob->Unseen(), "");
 
         ASSERT_TRUE(Ann->HearsFrom(*Bob, "accepted your friend request"));
-        ASSERT_TRUE(Ann->Sees("0/1 Online"));
+        ASSERT_TRUE(Ann->Sees("1/1 Online"));
+        EXPECT_THAT(Ann->Texts(FriendList), IsSupersetOf({"Online", "1/1 Online"})) << "The count agrees with the row";
     }
 
     TestServer Server;
