@@ -161,9 +161,8 @@ TEST_F(SocialJourney, AClanIsCreatedFoundJoinedChattedInAndLeft) {
     Ann->Tap("Badge");
     Ann->Tap("OK");
     Ann->Tap("Create");
-    Ann->TapWhenThere("Clan");
-    Ann->Tap("Join");
-    ASSERT_TRUE(Ann->Sees("🎉", ClanChat));
+    ASSERT_TRUE(Ann->Sees("🎉", ClanChat)) << "The founder is in the clan at once";
+    EXPECT_THAT(Ann->Texts(ClanChat), IsSupersetOf({"<b>Owls {0}", "Мы бегаем 🦉"}));
 
     Bob->Tap("SocialTab");
     Bob->Tap("ClansTab");
