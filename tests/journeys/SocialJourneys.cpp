@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
+#include "base/Text.h"
+#include "client/RemotePlayer.h"
 #include "support/PlaytestProcess.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestServer.h"
@@ -99,11 +102,12 @@ protected:
         EXPECT_EQ(Bob->Unseen(), "1");
         Bob->Tap("SocialTab");
         Bob->Tap("Accept");
-        ASSERT_TRUE(Bob->Sees("0/1 Online"));
+        ASSERT_TRUE(Bob->Sees("1/1 Online"));
         EXPECT_EQ(Bob->Unseen(), "");
 
         ASSERT_TRUE(Ann->HearsFrom(*Bob, "accepted your friend request"));
-        ASSERT_TRUE(Ann->Sees("0/1 Online"));
+        ASSERT_TRUE(Ann->Sees("1/1 Online"));
+        EXPECT_THAT(Ann->Texts(FriendList), IsSupersetOf({"Online", "1/1 Online"})) << "The count agrees with the row";
     }
 
     TestServer Server;
@@ -124,13 +128,14 @@ TEST_F(SocialJourney, FriendsChatBothWaysAndFindWhatTheyMissedAfterARelaunch) {
     for (const char* text : {"Hello, żółw!", "Привет 👋", "こんにちは、世界", "안녕 🎉💪"}) {
         speaker->Say(text);
         ASSERT_TRUE(listener->Sees(text, FriendChat));
+        EXPECT_EQ(listener->Unseen(), "") << "It is on the screen";
         std::swap(speaker, listener);
     }
 
-    // What arrives in an open chat counts as unseen until the chat is opened again.
-    Bob->Tap("Back");
-    Bob->Tap("Friend");
+    // Neither what Bob read in the open chat nor what he writes on his other phone is news to him after a relaunch.
     Bob.reset();
+    RemotePlayer bobsOtherPhone(Server.Url(), Trim(ReadFile(BobsFolder.Path() / "device-id").value_or("")));
+    for (const char* text : {"Ein", "Zwei", "Drei"}) bobsOtherPhone.Say(bobsOtherPhone.ChannelWith(Ann->ID()), text);
     Ann->Say("One");
     Ann->Say("Two");
     Bob.emplace(BobsFolder, Server).Launch();
@@ -157,9 +162,8 @@ TEST_F(SocialJourney, AClanIsCreatedFoundJoinedChattedInAndLeft) {
     Ann->Tap("Badge");
     Ann->Tap("OK");
     Ann->Tap("Create");
-    Ann->TapWhenThere("Clan");
-    Ann->Tap("Join");
-    ASSERT_TRUE(Ann->Sees("🎉", ClanChat));
+    ASSERT_TRUE(Ann->Sees("🎉", ClanChat)) << "The founder is in the clan at once";
+    EXPECT_THAT(Ann->Texts(ClanChat), IsSupersetOf({"<b>Owls {0}", "Мы бегаем 🦉"}));
 
     Bob->Tap("SocialTab");
     Bob->Tap("ClansTab");

@@ -65,6 +65,9 @@ TEST_F(ServerRealtime, ABacklogOnSeveralChannelsArrivesWholeAndInOrder) {
     const std::vector<RealtimeMessage> latest = Ann.Call(Api::GetHistory{Chat, 2}).Messages;
     EXPECT_THAT((std::vector{latest.at(0).Timetoken, latest.at(1).Timetoken}), ElementsAre(sent[128], sent[129]));
     EXPECT_EQ(Ann.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 4);
+    Ann.Say(Chat, "and mine");
+    EXPECT_EQ(Ann.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 4) << "Nobody missed what they wrote";
+    EXPECT_EQ(Bob.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 1);
 }
 
 TEST_F(ServerRealtime, SignalsAreDeliveredButNeitherListedNorCounted) {

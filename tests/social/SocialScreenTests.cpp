@@ -1,9 +1,14 @@
 #include "engine/device/Window.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/WidgetListing.h"
 #include "social/SocialTest.h"
+#include "social/chat/ClanChatViewModel.h"
+#include "social/clans/ClanBadge.h"
+#include "social/clans/ClanConfigs.h"
+#include "ui/framework/UIService.h"
 
 namespace Halvex {
 namespace {
@@ -13,6 +18,7 @@ using testing::Contains;
 using testing::IsSupersetOf;
 
 constexpr char FriendChat[] = "FriendChatViewModel";
+constexpr char ClanChat[] = "ClanChatViewModel";
 
 class SocialScreenTest : public SocialTest {
 protected:
@@ -32,6 +38,16 @@ protected:
         const auto isIt = [text](const UiItem& item) { return item.Screen == FriendChat && item.Text == text; };
         const auto found = std::ranges::find_if(items, isIt);
         return found == items.end() ? throw std::runtime_error(fmt::format("No \"{}\" in the chat", text)) : *found;
+    }
+
+    /// The ids of the badges in sight in the clan chat: the clan's own above it, and those in its lines.
+    static std::vector<std::string> ClanChatBadges() {
+        std::vector<std::string> ids;
+        for (const ClanBadge* badge : Service<UIService>::Get()->Canvas()->Object().GetAllInChildren<ClanBadge>()) {
+            if (!badge->Object().GetInParents<ClanChatViewModel>()) continue;
+            ids.push_back(badge->ClanBadgeConfig() ? badge->ClanBadgeConfig()->BadgeID : "none");
+        }
+        return ids;
     }
 
     static float Top(const UiItem& item) { return item.Rect.y; }
@@ -182,6 +198,30 @@ TEST_F(SocialScreenTest, AClanInviteOffersTheLinksAloneAndAFriendInviteAlsoTheID
     ASSERT_TRUE(Await([&] { return CanTap("AddByID"); }));
     Tap("AddByID");
     EXPECT_TRUE(Await([&] { return CanTap("PlayerID"); }));
+}
+
+TEST_F(SocialScreenTest, AFoundersClanShowsItsOwnDescriptionAndBadgeAfterARelaunchToo) {
+    Launch();
+    Tap("SocialTab");
+    Tap("ClansTab");
+    Tap("CreateClan");
+    Tap("ClanName");
+    Type("Owls");
+    Tap("ClanDescription");
+    Type("We run at night");
+    Tap("Badge");
+    Tap("crown");
+    Tap("OK");
+    Tap("Create");
+    ASSERT_TRUE(Await([&] { return ShowsScreen(ClanChat) && Shows("🎉"); }));
+    EXPECT_THAT(ClanChatBadges(), testing::ElementsAre("crown", "crown"));
+
+    Relaunch();
+    Tap("SocialTab");
+    Tap("ClansTab");
+    ASSERT_TRUE(Await([&] { return ShowsScreen(ClanChat) && Shows("🎉"); }));
+    EXPECT_THAT(Texts(ClanChat), testing::IsSupersetOf({"Owls", "We run at night"}));
+    EXPECT_THAT(ClanChatBadges(), testing::ElementsAre("crown", "crown")) << "Above the chat, and by its first line";
 }
 
 struct Request {

@@ -89,8 +89,8 @@ std::vector<RealtimeMessage> Latest(Call& call, const std::string& channel, int 
 
 int CountAfter(Call& call, std::string_view channel, int64_t timetoken) {
     return call.Db.Count(
-        "SELECT count(*) FROM messages WHERE channel = ? AND timetoken > ? AND NOT is_signal "
-        "AND sender NOT IN (SELECT other FROM blocks WHERE player = ?)",
+        "SELECT count(*) FROM messages WHERE channel = ?1 AND timetoken > ?2 AND NOT is_signal AND sender <> ?3 "
+        "AND sender NOT IN (SELECT other FROM blocks WHERE player = ?3)",
         {channel, timetoken, call.Caller.MasterId});
 }
 

@@ -85,7 +85,7 @@ struct GetHistory {
 };
 
 struct MessageCounts {
-    /// By channel; one that the caller may not read is left out.
+    /// By channel; one that the caller may not read is left out. The caller's own messages are not counted.
     std::map<std::string, int> Counts;
     HALVEX_WIRE_FIELDS(Counts)
 };

@@ -7,6 +7,7 @@
 #include "engine/widgets/WidgetTweens.h"
 #include "social/chat/ChatCellViewData.h"
 #include "social/messaging/MessagingService.h"
+#include "social/messaging/SeenService.h"
 #include "ui/keyboard/KeyboardLift.h"
 
 namespace Halvex {
@@ -54,6 +55,8 @@ void ChatScroller::ShowHistory(const std::vector<RealtimeMessage>& history) {
         &*_showing, [this](const RealtimeMessage& message) { OnReceivedChatMessage(message); });
     _isListening = true;
     StartRoutine(FadeCoverRoutine());
+    // Whatever came while the history was on its way is listed with it.
+    SeenShownMessages();
 }
 
 void ChatScroller::OnReceivedChatMessage(const RealtimeMessage& message) {
@@ -61,6 +64,19 @@ void ChatScroller::OnReceivedChatMessage(const RealtimeMessage& message) {
     const float scrollFactor = ScrollFactor();
     AddRow(message);
     Reload(scrollFactor);
+    // What comes while the chat is open is read as it comes, and is not waiting for the player after a relaunch.
+    SeenShownMessages();
+}
+
+void ChatScroller::SeenShownMessages() const {
+    const Ref<Channel> channel = Service<MessagingService>::Get()->FindChannel(_channelID);
+    if (!channel) return;
+    SeenService& seen = *Service<SeenService>::Get();
+    if (channel->Type() == Channel::ChannelType::Clan) {
+        seen.SeenClanChat(_channelID);
+    } else {
+        seen.SeenFriendChat(_channelID);
+    }
 }
 
 void ChatScroller::AddRow(const RealtimeMessage& message) {

@@ -61,6 +61,7 @@ private:
     void ShowHistory(const std::vector<RealtimeMessage>& history);
     void OnReceivedChatMessage(const RealtimeMessage& message);
     void AddRow(const RealtimeMessage& message);
+    void SeenShownMessages() const;
     void Reload(float scrollFactor);
     float ScrollFactor() const;
     Routine FadeCoverRoutine();

@@ -1,7 +1,9 @@
 #include "social/clans/ClanCache.h"
 
+#include "core/Service.h"
 #include "online/backend/BackendRequest.h"
 #include "shared/api/SocialApi.h"
+#include "social/clans/ClansService.h"
 
 namespace Halvex {
 
@@ -10,8 +12,12 @@ bool ClanCache::GetClanFromCache(const std::string& clanID, Action<const SharedC
         onSuccess(cached->second);
         return true;
     }
-    const auto onGroup = [this, onSuccess](const GroupRecord& group) {
-        onSuccess(_cache[group.Group.Id] = std::make_shared<HalvexClan>(group));
+    // Every clan read here is the player's own, whose members may read what the group record leaves out.
+    const auto onGroup = [this, onSuccess, onFailure](const GroupRecord& group) {
+        const auto onData = [this, onSuccess, group](const SharedGroupData& data) {
+            onSuccess(_cache[group.Group.Id] = std::make_shared<HalvexClan>(group, data));
+        };
+        Service<ClansService>::Get()->GetClanGroupData(group.Group.Id, {this, onData}, onFailure);
     };
     GetClanFromServer(clanID, {this, onGroup}, std::move(onFailure));
     return false;

@@ -8,11 +8,12 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
+#include "online/player/ClientPlayerInfo.h"
 #include "social/SocialUI.h"
 #include "social/clans/ClanBadgeSelectPopup.h"
 #include "social/clans/ClanConfigs.h"
 #include "social/clans/ClansService.h"
-#include "social/clans/FindClansViewModel.h"
+#include "social/clans/ClansTabViewModel.h"
 #include "social/notifications/NotificationService.h"
 
 namespace Halvex {
@@ -98,8 +99,7 @@ void ClanCreateViewModel::OnCreateClanPressed() {
 
     const auto onCreated = [this] {
         Hide();
-        // The founder enters the clan from the list, which it now heads.
-        FindScreen<FindClansViewModel>()->RefreshSuggestedClans();
+        FindScreen<ClansTabViewModel>()->OpenClanChat(LocalPlayer().HalvexClan());
     };
     const auto onFailure = [](const HalvexError& error) {
         SocialUI::Fail("Error",

@@ -35,20 +35,38 @@ void ClansService::CreateClan(const std::string& clanName, const std::string& de
                    .LoggedDetail = CloudCall::Detail::Text,
                    .DetailLevel = Log::Level::Error};
     call.Arguments.insert({{"clanName", clanName}, {"description", description}, {"badgeID", badgeID}});
-    call.Send(std::move(onSuccess), std::move(onFailure));
+
+    const auto onUnread = [onFailure] {
+        Log::Error("Created clan but then failed to get the clan of the founder");
+        onFailure(HalvexErrorCode::Unknown);
+    };
+    // As at start-up: the founder's first group is the clan.
+    const auto onMemberships = [=, this](const GroupMemberships& memberships) {
+        if (memberships.Groups.empty()) return onUnread();
+        EnterClan(memberships.Groups.front().Group.Id, onSuccess, {this, onUnread});
+    };
+    const auto onCreated = [=, this] {
+        GetGroupMemberships(EntityKey::Player(ClientPlayerInfo::TitlePlayerID()), {this, onMemberships},
+                            {this, onUnread});
+    };
+    call.Send({this, onCreated}, onFailure);
 }
 
 void ClansService::JoinClan(const std::string& clanID, Action<> onSuccess, Failure onFailure) {
-    const auto onClan = [this, onSuccess](const SharedClan& clan) {
-        SetClanForLocalPlayer(clan);
-        onSuccess();
-    };
     const auto onUnread = [onFailure] {
         Log::Error("Joined clan but then failed to get the clan from the cache");
         onFailure(HalvexErrorCode::Unknown);
     };
-    const auto onJoined = [=, this] { _clanCache.GetClanFromCache(clanID, {this, onClan}, {this, onUnread}); };
+    const auto onJoined = [=, this] { EnterClan(clanID, onSuccess, {this, onUnread}); };
     MembershipCall("JoinClan", clanID).Send({this, onJoined}, onFailure);
+}
+
+void ClansService::EnterClan(const std::string& clanID, Action<> onSuccess, Failure onUnread) {
+    const auto onClan = [this, onSuccess](const SharedClan& clan) {
+        SetClanForLocalPlayer(clan);
+        onSuccess();
+    };
+    _clanCache.GetClanFromCache(clanID, {this, onClan}, std::move(onUnread));
 }
 
 void ClansService::LeaveClan(Action<> onSuccess, Failure onFailure) {

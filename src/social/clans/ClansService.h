@@ -16,7 +16,7 @@ public:
     Halvex::SuggestedClans& SuggestedClans() { return _suggestedClans; }
     Halvex::ClanCache& ClanCache() { return _clanCache; }
 
-    /// The new clan becomes the local one only when the player joins it, or next goes online.
+    /// The founder is the new clan's first member, here as on the backend.
     void CreateClan(const std::string& clanName, const std::string& description, const std::string& badgeID,
                     Action<> onSuccess, Failure onFailure);
     void JoinClan(const std::string& clanID, Action<> onSuccess, Failure onFailure);
@@ -33,6 +33,9 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+
+    /// Makes a clan that the backend has just let the player into theirs here too.
+    void EnterClan(const std::string& clanID, Action<> onSuccess, Failure onUnread);
 
     Halvex::SuggestedClans _suggestedClans;
     Halvex::ClanCache _clanCache;

@@ -7,8 +7,22 @@
 
 namespace Halvex {
 
-HalvexClan::HalvexClan(const GroupRecord& group)
-    : _groupResponse(group), _clanID(group.Group.Id), _clanName(group.Name), _clanDescription("nothing..") {}
+namespace {
+
+// As the founder gave them to "ClanCreated".
+std::string Detail(const SharedGroupData& data, const std::string& key) {
+    const auto found = data.Data.find(key);
+    return found == data.Data.end() ? "" : found->second;
+}
+
+}  // namespace
+
+HalvexClan::HalvexClan(const GroupRecord& group, const SharedGroupData& data)
+    : _groupResponse(group),
+      _clanID(group.Group.Id),
+      _clanName(group.Name),
+      _clanDescription(Detail(data, "description")),
+      _clanBadgeConfig(ConfigFinder::Instance()->ClanBadgesConfig()->GetClanBadgeFromID(Detail(data, "badgeID"))) {}
 
 HalvexClan::HalvexClan(const ClanResultDTO& suggestion)
     : _clanID(suggestion.ClanId),

@@ -15,8 +15,8 @@ struct ClanBadgeConfig;
 /// A clan as the screens show it. Its name and description were typed by a player: show them as plain text.
 class HalvexClan {
 public:
-    /// The backend's group tells the id and the name, and nothing else.
-    explicit HalvexClan(const GroupRecord& group);
+    /// The backend's group tells the id and the name; its shared data, which only members may read, the rest.
+    HalvexClan(const GroupRecord& group, const SharedGroupData& data);
     explicit HalvexClan(const ClanResultDTO& suggestion);
 
     const std::optional<GroupRecord>& GroupResponse() const { return _groupResponse; }

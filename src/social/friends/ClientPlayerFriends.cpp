@@ -211,6 +211,14 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const HalvexProfile& profil
     OnFriendsRefreshed.Raise();
 }
 
+int ClientPlayerFriends::OnlineFriends() const {
+    const auto isOnline = [](const auto& entry) {
+        const SharedProfile& profile = entry.second;
+        return profile->HasFriendData() && profile->PlayerFriend()->OnlineNow();
+    };
+    return static_cast<int>(std::ranges::count_if(_friends, isOnline));
+}
+
 bool ClientPlayerFriends::IsFull() const {
     return TotalFriends() + UnconfirmedFriendCount() + PendingFriendCount() >= SharedGameConsts::MAX_FRIENDS;
 }

@@ -36,8 +36,8 @@ public:
     int TotalFriends() const { return static_cast<int>(_friends.size()); }
     int UnconfirmedFriendCount() const { return static_cast<int>(_unconfirmedFriends.size()); }
     int PendingFriendCount() const { return static_cast<int>(_pendingFriends.size()); }
-    /// Nobody is counted.
-    int OnlineFriends() const { return 0; }
+    /// Those whom `PlayerFriend::OnlineNow` finds online.
+    int OnlineFriends() const;
     bool IsPendingFriend(const HalvexProfile& profile) const;
     bool IsUnconfirmedFriend(const HalvexProfile& profile) const;
 
