@@ -70,6 +70,7 @@ TEST_F(RewardJourney, DeclineOneUpgradeAndTakeTheNextThroughToItsSmashScreen) {
 }
 
 TEST_F(RewardJourney, SkipADayInTheDebugPanelAndSeeTheStreakCountUp) {
+    Options.DebugCode = DebugCode();
     Launch();
     Tap("SettingsTab");
     for (const std::string streak : {"1", "2"}) {

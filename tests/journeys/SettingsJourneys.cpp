@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "gameplay/presentation/SoundController.h"
 #include "support/GameTest.h"
+#include "support/PlaytestProcess.h"
 #include "ui/framework/UIService.h"
 #include "ui/settings/LanguageButton.h"
 #include "ui/settings/LanguagePopupViewModel.h"
@@ -18,6 +19,18 @@ protected:
         Relaunch();
         Tap("SettingsTab");
         ASSERT_TRUE(RunUntil([&] { return CanTap("Sound"); }));
+    }
+
+    static void TapTheVersionThrice(Tester& player) {
+        player.Tap("SettingsTab");
+        for (int tap = 0; tap < 3; ++tap) player.Tap("Version");
+        player.RunFrames(30);
+    }
+
+    void EnterCode(const std::string& code) {
+        Tap("Code");
+        Type(code);
+        Tap("Confirm", "DebugCodePopup");
     }
 };
 
@@ -52,6 +65,34 @@ TEST_F(SettingsJourney, OfflineTheOnlineEntriesAnswerWithAToastAndTheOthersWork)
     EXPECT_EQ(Device::Get().Clipboard(), "offlinePlayerMasterID");
     Tap("About");
     EXPECT_THAT(Device::Get().LastOpenedUrl(), testing::StartsWith("https://"));
+}
+
+TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
+    Launch();
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(ShowsScreen("DebugCodePopup"));
+    const std::string wrongCodes[] = {"", "1234", DebugCode() + "0", DebugCode().substr(1)};
+    for (const std::string& wrong : wrongCodes) {
+        EnterCode(wrong);
+        EXPECT_FALSE(ShowsScreen("DebugPanel"));
+        EXPECT_EQ(Find("Code")->Text, "");
+    }
+    EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(4));
+
+    EnterCode(DebugCode());
+    EXPECT_TRUE(RunUntil([&] { return CanTap("ResetProgress") && !ShowsScreen("DebugCodePopup"); }));
+    Tap("Close", "DebugPanel");
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(CanTap("ResetProgress"));
+    Relaunch();
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(ShowsScreen("DebugCodePopup") && !ShowsScreen("DebugPanel"));
+
+    Quit();
+    PlaytestProcess tester(DataFolder.Path(), {"--debug-code", DebugCode()});
+    tester.Launch();
+    TapTheVersionThrice(tester);
+    EXPECT_TRUE(tester.CanTap("ResetProgress"));
 }
 
 TEST_F(SettingsJourney, ThePickerMakesTheButtonsThatItLacks) {

@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
+#include "base/Files.h"
 #include "playtest/driver/Commands.h"
 #include "playtest/driver/Playtest.h"
+#include "ui/debug/DebugPanelAccess.h"
 
 namespace Halvex {
 
@@ -26,6 +28,10 @@ void GameTest::Quit() {
 void GameTest::Relaunch() {
     Quit();
     Launch();
+}
+
+std::string GameTest::DebugCode() {
+    return LoadDataFile<DebugPanelSettings>(AssetPath("debug-panel.json")).EntryCode;
 }
 
 Playtest& GameTest::Opened() {
