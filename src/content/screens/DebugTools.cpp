@@ -55,12 +55,10 @@ Piece PanelLayout(DebugPanel& panel) {
 
 Piece CodeLayout(DebugCodePopup& popup) {
     auto& fields = popup.Wiring();
+    const Piece confirm =
+        TextButton("Confirm", Term("ok")).Width(420).OnPress(popup, &DebugCodePopup::OnConfirmPressed);
     return PopupFrame(popup, Heading("Debug"), CloseButton().OnPress(popup, &DebugCodePopup::Hide),
-                      {
-                          InputField("Code", "Entry code").Bind(fields._codeInput),
-                          TextButton("Confirm", "OK").Width(420).OnPress(popup, &DebugCodePopup::OnConfirmPressed),
-                      },
-                      Theme::Purple);
+                      {InputField("Code", "Entry code").Bind(fields._codeInput), confirm}, Theme::Purple);
 }
 
 Piece LogLayout(LogWindow& log) {
