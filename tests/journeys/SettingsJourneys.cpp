@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "core/Service.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
@@ -6,6 +7,7 @@
 #include "gameplay/presentation/SoundController.h"
 #include "support/GameTest.h"
 #include "support/PlaytestProcess.h"
+#include "ui/debug/DebugPanelAccess.h"
 #include "ui/framework/UIService.h"
 #include "ui/settings/LanguageButton.h"
 #include "ui/settings/LanguagePopupViewModel.h"
@@ -31,6 +33,13 @@ protected:
         Tap("Code");
         Type(code);
         Tap("Confirm", "DebugCodePopup");
+    }
+
+    /// Those of a tester's slips that could come closest.
+    static std::vector<std::string> NearMisses(const std::string& code) {
+        std::string capitalised = code;
+        capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+        return {capitalised, code.substr(1), code.substr(0, code.size() - 1), code + " "};
     }
 };
 
@@ -71,13 +80,14 @@ TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
     Launch();
     TapTheVersionThrice(*this);
     EXPECT_TRUE(ShowsScreen("DebugCodePopup"));
-    const std::string wrongCodes[] = {"", "1234", DebugCode() + "0", DebugCode().substr(1)};
+    std::vector<std::string> wrongCodes = NearMisses(DebugCode());
+    wrongCodes.insert(wrongCodes.end(), {"", "1234"});
     for (const std::string& wrong : wrongCodes) {
         EnterCode(wrong);
-        EXPECT_FALSE(ShowsScreen("DebugPanel"));
+        EXPECT_FALSE(ShowsScreen("DebugPanel")) << wrong;
         EXPECT_EQ(Find("Code")->Text, "");
     }
-    EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(4));
+    EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(wrongCodes.size()));
 
     EnterCode(DebugCode());
     EXPECT_TRUE(RunUntil([&] { return CanTap("ResetProgress") && !ShowsScreen("DebugCodePopup"); }));
@@ -87,6 +97,8 @@ TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
     Relaunch();
     TapTheVersionThrice(*this);
     EXPECT_TRUE(ShowsScreen("DebugCodePopup") && !ShowsScreen("DebugPanel"));
+    EXPECT_FALSE(Logged.Has(DebugCode()));
+    EXPECT_FALSE(Logged.Has(LoadDataFile<DebugPanelSettings>(AssetPath("debug-panel.json")).Hash));
 
     Quit();
     PlaytestProcess tester(DataFolder.Path(), {"--debug-code", DebugCode()});

@@ -1,11 +1,17 @@
 #include "support/GameTest.h"
 
-#include "base/Files.h"
 #include "playtest/driver/Commands.h"
 #include "playtest/driver/Playtest.h"
-#include "ui/debug/DebugPanelAccess.h"
 
 namespace Halvex {
+namespace {
+
+// The one copy of the debug panel's entry code; the game ships only its digest, in assets/debug-panel.json. A new code
+// needs a new salt and digest there, and SettingsJourney.TheDebugPanelOpensOnlyForItsEntryCode shows that the two
+// agree.
+constexpr std::string_view EntryCode = "nutmeg heron paddle lantern goblet tandem";
+
+}  // namespace
 
 GameTest::GameTest() {
     Options.DataFolder = DataFolder.Path();
@@ -31,7 +37,7 @@ void GameTest::Relaunch() {
 }
 
 std::string GameTest::DebugCode() {
-    return LoadDataFile<DebugPanelSettings>(AssetPath("debug-panel.json")).EntryCode;
+    return std::string(EntryCode);
 }
 
 Playtest& GameTest::Opened() {

@@ -32,7 +32,8 @@ protected:
     void Quit();
     /// Quits, and launches again on the same data folder with the current `Options`.
     void Relaunch();
-    /// As the game ships it. In `Options.DebugCode`, it lets three taps on the version open the debug panel.
+    /// The one that the game's settings take. In `Options.DebugCode`, it lets three taps on the version open the debug
+    /// panel.
     static std::string DebugCode();
 
     LogCapture Logged;
