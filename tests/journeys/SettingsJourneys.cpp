@@ -89,7 +89,13 @@ TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
     }
     EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(wrongCodes.size()));
 
-    EnterCode(DebugCode());
+    Tap("Code");
+    Type(DebugCode());
+    std::string dots;
+    for (size_t character = 0; character < DebugCode().size(); ++character) dots += "•";
+    EXPECT_EQ(Find("Code")->Text, dots);
+    EXPECT_FALSE(Shows(DebugCode()));
+    Tap("Confirm", "DebugCodePopup");
     EXPECT_TRUE(RunUntil([&] { return CanTap("ResetProgress") && !ShowsScreen("DebugCodePopup"); }));
     Tap("Close", "DebugPanel");
     TapTheVersionThrice(*this);

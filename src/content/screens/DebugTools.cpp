@@ -55,10 +55,11 @@ Piece PanelLayout(DebugPanel& panel) {
 
 Piece CodeLayout(DebugCodePopup& popup) {
     auto& fields = popup.Wiring();
+    const auto mask = [](SceneObject& object) { object.Get<TextField>()->Wiring()._masked = true; };
     const Piece confirm =
         TextButton("Confirm", Term("ok")).Width(420).OnPress(popup, &DebugCodePopup::OnConfirmPressed);
     return PopupFrame(popup, Heading("Debug"), CloseButton().OnPress(popup, &DebugCodePopup::Hide),
-                      {InputField("Code", "Entry code").Bind(fields._codeInput), confirm}, Theme::Purple);
+                      {InputField("Code", "Entry code").Do(mask).Bind(fields._codeInput), confirm}, Theme::Purple);
 }
 
 Piece LogLayout(LogWindow& log) {
