@@ -48,6 +48,8 @@ void AddCommonOptions(CLI::App& app, GameOptions& options) {
     app.add_flag("--online", options.Online, "Play online");
     app.add_option("--identity", options.IdentityName, "The test identity for Facebook and Google")->type_name("NAME");
     app.add_option("--invite", options.InviteLink, "An invite link to open")->type_name("URL");
+    app.add_option("--debug-code", options.DebugCode, "The debug panel's entry code, so that it is not asked for")
+        ->type_name("CODE");
 }
 
 void AddGameOptions(CLI::App& app, CommandLine& line) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "hosted/referrals/ReferralClient.h"
 #include "online/Hosted.h"
+#include "ui/debug/DebugPanelAccess.h"
 
 namespace Halvex {
 
@@ -19,6 +20,7 @@ Game::Game(const GameOptions& options) : _engine(options) {
                                   .DeviceId = Device::Get().Id(),
                                   .IdentityName = options.IdentityName});
     if (!options.InviteLink.empty()) Hosted().Referrals().OpenLink(options.InviteLink);
+    if (!options.DebugCode.empty()) DebugPanelAccess::Enter(options.DebugCode);
     RegisterScenes(options.Online);
     Scenes::Get().Load(SceneNames::Loading);
 }

@@ -15,6 +15,8 @@ struct GameOptions : EngineOptions {
     std::string IdentityName;
     /// The invite link that the game was opened by.
     std::string InviteLink;
+    /// The debug panel's entry code, given with the launch so that the panel does not ask for it.
+    std::string DebugCode;
 };
 
 /// One launch of Halvex: the engine with all of the game's content. The first scene loads with the first frame.

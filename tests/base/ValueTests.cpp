@@ -3,6 +3,7 @@
 #include "base/Base64.h"
 #include "base/Color.h"
 #include "base/DateTime.h"
+#include "base/Digest.h"
 #include "base/Math.h"
 #include "base/Text.h"
 
@@ -49,6 +50,29 @@ TEST(Base64, RoundTripsEveryPaddingAndRefusesOtherText) {
         EXPECT_EQ(DecodeBase64(text), bytes);
     }
     for (const char* text : {"Zg", "Z===", "Z g="}) EXPECT_FALSE(DecodeBase64(text)) << text;
+}
+
+TEST(Digest, IsTheStandardSlowDigestAndRefusesABadSaltOrCount) {
+    struct Vector {
+        std::string_view Secret, Salt;
+        int Iterations;
+        std::string_view Digest;
+    };
+    for (const Vector& vector :
+         {Vector{"passwd", "73616c74", 1, "55AC046E56E3089FEC1691C22544B605F94185216DDE0465E68B9D57C20DACBC"},
+          Vector{"Password", "4E61436C", 80000, "4DDCD8F60B98BE21830CEE5EF22701F9641A4418D04C0414AEFF08876B34AB56"}}) {
+        EXPECT_EQ(SlowDigest(vector.Secret, vector.Salt, vector.Iterations), vector.Digest) << vector.Secret;
+    }
+    EXPECT_NE(SlowDigest("passwd", "73616c74", 2), SlowDigest("passwd", "73616c74", 1));
+    for (const std::string_view salt : {"73616c7", "7361 c74", "73616g74"}) {
+        EXPECT_THROW(SlowDigest("passwd", salt, 1), std::invalid_argument) << salt;
+    }
+    EXPECT_THROW(SlowDigest("passwd", "73616c74", 0), std::invalid_argument);
+
+    const std::string digest = SlowDigest("passwd", "73616c74", 1);
+    EXPECT_TRUE(SameDigest(digest, std::string(digest)));
+    EXPECT_FALSE(SameDigest(digest, digest.substr(0, 63) + (digest.back() == '0' ? "1" : "0")));
+    EXPECT_FALSE(SameDigest(digest, digest.substr(0, 63)));
 }
 
 TEST(DateTime, ReadsAndWritesIso8601FromYearOne) {

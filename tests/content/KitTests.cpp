@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
+#include "engine/widgets/WidgetListing.h"
 #include "support/EngineTest.h"
 #include "ui/settings/SettingsButton.h"
 #include "ui/settings/ToggleButton.h"
@@ -218,6 +219,25 @@ TEST_F(KitTest, AFieldTakesWholeCharactersUpToItsLimitWhileItHasTheFocus) {
     EXPECT_TRUE(Input::Get().HasTextFocus());
     field->Object().SetActive(false);
     EXPECT_FALSE(Input::Get().HasTextFocus());
+}
+
+TEST_F(KitTest, AMaskedFieldShowsADotForEachCharacterAndNothingOfItsText) {
+    Ref<TextField> field;
+    const auto mask = [](SceneObject& object) { object.Get<TextField>()->Wiring()._masked = true; };
+    Show({InputField("Code", "Entry code").Do(mask).Bind(field)});
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const ListedWidget& item : ListVisibleWidgets()) texts.push_back(item.Text);
+        return texts;
+    };
+    EXPECT_THAT(shown(), ElementsAre("", "Entry code"));
+
+    Tap("Code");
+    Input::Get().QueueKeystroke("aé🎉b");
+    Input::Get().QueueKeystroke(Key::Backspace);
+    RunFrames();
+    EXPECT_EQ(field->Value(), "aé🎉");
+    EXPECT_THAT(shown(), ElementsAre("•••", "•••"));
 }
 
 TEST_F(KitTest, ADropdownRunsTheChosenActionAndClosesOnTheNextTap) {

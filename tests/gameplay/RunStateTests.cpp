@@ -107,19 +107,21 @@ TEST_F(RunStateTest, RestartsThatOverlapEndOnTheLastOnesLevelWithOneCrowd) {
     EXPECT_THAT(Logged.Errors(), IsEmpty());
 }
 
-TEST_F(RunStateTest, AStoredLevelBelowOneLeadsToTheFirstLevelAfterARestart) {
-    for (const int level : {0, std::numeric_limits<int>::min()}) {
-        SetPreference("level", level);
+TEST_F(RunStateTest, ADamagedStoredLevelStartsTheFirstLevelAndIsWrittenBackAsIt) {
+    for (const Json& stored : {Json(0), Json(-3), Json(std::numeric_limits<int>::min()), Json("abc"), Json(2.5)}) {
+        SCOPED_TRACE(stored.Compact());
+        SetPreference("level", stored);
         LaunchLevel("");
-        Run().BeginGame();
-        RunSeconds(1);
-        EXPECT_TRUE(State().Failed);
+        EXPECT_TRUE(State().Level == 1 && Shows("Level 1"));
+        EXPECT_EQ(Preferences::Get().GetInt("level"), 1);
 
-        Run().RestartGame();
+        Tap("Play");
+        RunSeconds(1);
+        EXPECT_TRUE(State().InProgress && !State().Failed);
         EXPECT_EQ(State().Crowd, 3);
         Quit();
     }
-    EXPECT_TRUE(Logged.Has("is incorrect!"));
+    EXPECT_FALSE(Logged.Has("is incorrect!"));
 }
 
 TEST_F(RunStateTest, TheZeroKeyIsHarmlessInEveryFrameOfStartUpAndOfAChangeOfMap) {

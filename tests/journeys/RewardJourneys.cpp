@@ -20,6 +20,19 @@ protected:
         Tap("Claim");
     }
 
+    /// The panel keeps the number of days to skip while the game runs: `moreDays` adds to it.
+    void SkipDaysInTheDebugPanel(int moreDays) {
+        Tap("SettingsTab");
+        for (int tap = 0; tap < 3; ++tap) Tap("Version");
+        for (int day = 0; day < moreDays; ++day) Tap("MoreDays");
+        Tap("SkipDays");
+        Tap("Close", "DebugPanel");
+    }
+
+    [[nodiscard]] bool StreakShows(const std::string& streak) {
+        return RunUntil([&] { return Find("Streak").value_or(UiItem()).Text == streak; });
+    }
+
     [[nodiscard]] bool CountersReach(const std::string& soft, const std::string& hard) {
         return RunUntil([&] { return Find("SCBalance")->Text == soft && Find("HCBalance")->Text == hard; }, 4);
     }
@@ -70,16 +83,27 @@ TEST_F(RewardJourney, DeclineOneUpgradeAndTakeTheNextThroughToItsSmashScreen) {
 }
 
 TEST_F(RewardJourney, SkipADayInTheDebugPanelAndSeeTheStreakCountUp) {
+    Options.DebugCode = DebugCode();
     Launch();
-    Tap("SettingsTab");
     for (const std::string streak : {"1", "2"}) {
-        for (int tap = 0; tap < 3; ++tap) Tap("Version");
-        if (streak == "1") Tap("MoreDays");
-        Tap("SkipDays");
-        Tap("Close", "DebugPanel");
-        EXPECT_TRUE(RunUntil([&] { return Find("Streak").value_or(UiItem()).Text == streak; }));
+        SkipDaysInTheDebugPanel(streak == "1" ? 1 : 0);
+        EXPECT_TRUE(StreakShows(streak));
         Tap("Close", "DailyRewardsViewModel");
     }
+}
+
+TEST_F(RewardJourney, ComeBackLaterTheSameDayAndTheNextDayStillAddsToTheStreak) {
+    const DateTime morning = *DateTime::Parse("2030-01-31T10:00:00Z");
+    Options.DebugCode = DebugCode();
+    Options.Now = morning;
+    Launch();
+    Options.Now = morning + std::chrono::hours(3);
+    Relaunch();
+    Logged.Clear();
+
+    SkipDaysInTheDebugPanel(1);
+    EXPECT_TRUE(StreakShows("1"));
+    EXPECT_FALSE(Logged.Has("Exceeded reward window"));
 }
 
 }  // namespace

@@ -122,6 +122,10 @@ protected:
         Visit("Language", "LanguagePopupViewModel");
         Close("LanguagePopupViewModel");
         for (int tap = 0; tap < 3; ++tap) Tap("Version");
+        Inspect("DebugCodePopup");
+        Tap("Code");
+        Type(DebugCode());
+        Tap("Confirm", "DebugCodePopup");
         Inspect("DebugPanel");
         Close("DebugPanel");
     }

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "core/Service.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
@@ -5,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "gameplay/presentation/SoundController.h"
 #include "support/GameTest.h"
+#include "support/PlaytestProcess.h"
+#include "ui/debug/DebugPanelAccess.h"
 #include "ui/framework/UIService.h"
 #include "ui/settings/LanguageButton.h"
 #include "ui/settings/LanguagePopupViewModel.h"
@@ -18,6 +21,25 @@ protected:
         Relaunch();
         Tap("SettingsTab");
         ASSERT_TRUE(RunUntil([&] { return CanTap("Sound"); }));
+    }
+
+    static void TapTheVersionThrice(Tester& player) {
+        player.Tap("SettingsTab");
+        for (int tap = 0; tap < 3; ++tap) player.Tap("Version");
+        player.RunFrames(30);
+    }
+
+    void EnterCode(const std::string& code) {
+        Tap("Code");
+        Type(code);
+        Tap("Confirm", "DebugCodePopup");
+    }
+
+    /// Those of a tester's slips that could come closest.
+    static std::vector<std::string> NearMisses(const std::string& code) {
+        std::string capitalised = code;
+        capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(code[0])));
+        return {capitalised, code.substr(1), code.substr(0, code.size() - 1), code + " "};
     }
 };
 
@@ -52,6 +74,43 @@ TEST_F(SettingsJourney, OfflineTheOnlineEntriesAnswerWithAToastAndTheOthersWork)
     EXPECT_EQ(Device::Get().Clipboard(), "offlinePlayerMasterID");
     Tap("About");
     EXPECT_THAT(Device::Get().LastOpenedUrl(), testing::StartsWith("https://"));
+}
+
+TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
+    Launch();
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(ShowsScreen("DebugCodePopup"));
+    std::vector<std::string> wrongCodes = NearMisses(DebugCode());
+    wrongCodes.insert(wrongCodes.end(), {"", "1234"});
+    for (const std::string& wrong : wrongCodes) {
+        EnterCode(wrong);
+        EXPECT_FALSE(ShowsScreen("DebugPanel")) << wrong;
+        EXPECT_EQ(Find("Code")->Text, "");
+    }
+    EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(wrongCodes.size()));
+
+    Tap("Code");
+    Type(DebugCode());
+    std::string dots;
+    for (size_t character = 0; character < DebugCode().size(); ++character) dots += "•";
+    EXPECT_EQ(Find("Code")->Text, dots);
+    EXPECT_FALSE(Shows(DebugCode()));
+    Tap("Confirm", "DebugCodePopup");
+    EXPECT_TRUE(RunUntil([&] { return CanTap("ResetProgress") && !ShowsScreen("DebugCodePopup"); }));
+    Tap("Close", "DebugPanel");
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(CanTap("ResetProgress"));
+    Relaunch();
+    TapTheVersionThrice(*this);
+    EXPECT_TRUE(ShowsScreen("DebugCodePopup") && !ShowsScreen("DebugPanel"));
+    EXPECT_FALSE(Logged.Has(DebugCode()));
+    EXPECT_FALSE(Logged.Has(LoadDataFile<DebugPanelSettings>(AssetPath("debug-panel.json")).Hash));
+
+    Quit();
+    PlaytestProcess tester(DataFolder.Path(), {"--debug-code", DebugCode()});
+    tester.Launch();
+    TapTheVersionThrice(tester);
+    EXPECT_TRUE(tester.CanTap("ResetProgress"));
 }
 
 TEST_F(SettingsJourney, ThePickerMakesTheButtonsThatItLacks) {

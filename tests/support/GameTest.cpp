@@ -12,6 +12,11 @@ struct BuiltInTitleData {
     HalvexTitleData Document;
 };
 
+// The one copy of the debug panel's entry code; the game ships only its digest, in assets/debug-panel.json. A new code
+// needs a new salt and digest there, and SettingsJourney.TheDebugPanelOpensOnlyForItsEntryCode shows that the two
+// agree.
+constexpr std::string_view EntryCode = "nutmeg heron paddle lantern goblet tandem";
+
 }  // namespace
 
 GameTest::GameTest() {
@@ -41,6 +46,10 @@ void GameTest::BuildInTitleData(HalvexTitleData titleData) {
     TheGame();
     ProcessWide<BuiltInTitleData>().Document = std::move(titleData);
     ConfigFinder::Package([] { return LoadConfiguration(ProcessWide<BuiltInTitleData>().Document); });
+}
+
+std::string GameTest::DebugCode() {
+    return std::string(EntryCode);
 }
 
 Playtest& GameTest::Opened() {

@@ -36,6 +36,9 @@ protected:
     /// Builds this title data into the game in place of its own, until it quits. Start-up builds the tabs from it, as
     /// the backend's comes too late for them. Before `Launch`.
     void BuildInTitleData(HalvexTitleData titleData);
+    /// The one that the game's settings take. In `Options.DebugCode`, it lets three taps on the version open the debug
+    /// panel.
+    static std::string DebugCode();
 
     LogCapture Logged;
     TemporaryFolder DataFolder;

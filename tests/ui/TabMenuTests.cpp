@@ -143,6 +143,7 @@ TEST_F(TabMenuTest, StartUpFinishesWithNoLiveTab) {
 }
 
 TEST_F(TabMenuTest, OnlyThreeQuickTapsOpenTheDebugPanel) {
+    Options.DebugCode = DebugCode();
     SetPreference("level", 2);
     Launch();
     auto& debugger = Service<UIService>::Get()->Object().AddChild("Taps").Add<DisplayDebugger>();

@@ -6,6 +6,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextField.h"
+#include "ui/debug/DebugCodePopup.h"
 #include "ui/debug/DebugPanel.h"
 #include "ui/debug/DisplayDebugger.h"
 #include "ui/debug/LogWindow.h"
@@ -51,6 +53,15 @@ Piece PanelLayout(DebugPanel& panel) {
         Theme::Purple);
 }
 
+Piece CodeLayout(DebugCodePopup& popup) {
+    auto& fields = popup.Wiring();
+    const auto mask = [](SceneObject& object) { object.Get<TextField>()->Wiring()._masked = true; };
+    const Piece confirm =
+        TextButton("Confirm", Term("ok")).Width(420).OnPress(popup, &DebugCodePopup::OnConfirmPressed);
+    return PopupFrame(popup, Heading("Debug"), CloseButton().OnPress(popup, &DebugCodePopup::Hide),
+                      {InputField("Code", "Entry code").Do(mask).Bind(fields._codeInput), confirm}, Theme::Purple);
+}
+
 Piece LogLayout(LogWindow& log) {
     auto& fields = log.Wiring();
     const Piece lines = Caption().Tint(Theme::Paper).Aligned(Align::TopLeft).Bind(fields._text);
@@ -60,7 +71,10 @@ Piece LogLayout(LogWindow& log) {
 }  // namespace
 
 Piece DebugTools() {
-    return Stack({Screen<DebugPanel>(PanelLayout), Compose<LogWindow>(LogLayout).Fill()}).Named("DebugTools").Fill();
+    return Stack({Screen<DebugPanel>(PanelLayout), Screen<DebugCodePopup>(CodeLayout),
+                  Compose<LogWindow>(LogLayout).Fill()})
+        .Named("DebugTools")
+        .Fill();
 }
 
 Piece OpensDebugPanel(const Piece& piece) {

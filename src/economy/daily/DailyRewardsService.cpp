@@ -75,6 +75,8 @@ void DailyRewardsService::OnStart() {
     if (!TitleDataService::HalvexTitleData()->Features.DailyRewardsEnabled) return;
 
     _dayStreak = Service<DataStore>::Get()->GetInt(StreakRecord);
+    // Offline no connection ever comes to restore it, and an unset window would lose the streak at the first check.
+    RestoreWindow();
     Service<NetworkService>::Get()->OnNetworkServiceStatusChanged.Subscribe(
         this, &DailyRewardsService::OnNetworkServiceStatusChanged);
     TimeService::UsingTimeServiceDebugTime().Subscribe(this, &DailyRewardsService::CheckForRewardProgress);
@@ -90,12 +92,15 @@ void DailyRewardsService::OnDestroy() {
 
 void DailyRewardsService::OnNetworkServiceStatusChanged(NetworkService::ConnectionType connection) {
     if (connection != NetworkService::ConnectionType::Connected) return;
+    RestoreWindow();
+    CheckForRewardProgress();
+}
 
+void DailyRewardsService::RestoreWindow() {
     const int lastUnlock = Service<DataStore>::Get()->GetInt(LastUnlockRecord);
     if (lastUnlock == NeverUnlocked) return SetNextUnlockTime();
     _lastUnlockDateTime = TimeService::UnixTimeToDateTime(lastUnlock);
     SetUnlockTimeToMidnight();
-    CheckForRewardProgress();
 }
 
 void DailyRewardsService::CheckForRewardProgress() {

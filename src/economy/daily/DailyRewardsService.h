@@ -40,6 +40,8 @@ private:
     void OnDestroy() override;
 
     void OnNetworkServiceStatusChanged(NetworkService::ConnectionType connection);
+    /// From the stored unlock; without one, today becomes the day of the last unlock.
+    void RestoreWindow();
     void CheckForRewardProgress();
     Routine RewardUnlocked();
     /// Today becomes the day of the last unlock.

@@ -12,6 +12,7 @@ namespace Halvex {
 namespace {
 
 constexpr float BlinkPeriod = 1;
+constexpr char32_t MaskCharacter = U'•';
 
 }  // namespace
 
@@ -22,6 +23,10 @@ void TextField::SetText(std::string_view text) {
     _value = value;
     ShowValue();
     OnChanged.Raise(value);
+}
+
+std::string TextField::ShownValue() const {
+    return _masked ? EncodeUtf8(std::u32string(DecodeUtf8(_value).size(), MaskCharacter)) : _value;
 }
 
 void TextField::Focus() {
@@ -85,7 +90,7 @@ void TextField::DeleteLastCharacter() {
 
 void TextField::ShowValue() {
     _lastEditTime = Clock::Time();
-    _text->SetText(_value);
+    _text->SetText(ShownValue());
     _placeholder->SetEnabled(_value.empty());
     _caret->SetEnabled(_focused);
 }

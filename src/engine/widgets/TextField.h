@@ -19,12 +19,16 @@ struct TextFieldFields {
     Ref<Image> _caret;
     /// In UTF-16 code units; 0 for none.
     int _characterLimit = 0;
+    /// Shows a • for each character in place of the text, as for a code that others should not read over a shoulder.
+    bool _masked = false;
 };
 
 /// Takes typed text while it has the focus, which a tap gives it, and Return, Escape or a touch elsewhere takes away.
 class TextField final : public Wired<TextFieldFields, Control> {
 public:
     const std::string& Value() const { return _value; }
+    /// What the field shows of its value.
+    std::string ShownValue() const;
     /// Cut to the limit. A change raises `OnChanged`, as typing does.
     void SetText(std::string_view text);
     void SetCharacterLimit(int limit) { _characterLimit = limit; }

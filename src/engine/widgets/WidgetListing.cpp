@@ -16,7 +16,7 @@ Rect OnScreen(const Rect& world) {
 
 ListedWidget Describe(Control& control, const Rect& area) {
     ListedWidget item{&control.Object(), {}, area, PointerRouter::HitAt(area.Center()).Pressable() == &control};
-    if (const auto* field = dynamic_cast<TextField*>(&control)) item.Text = field->Value();
+    if (const auto* field = dynamic_cast<TextField*>(&control)) item.Text = field->ShownValue();
     if (Text* label = dynamic_cast<Button*>(&control) ? control.Object().GetInChildren<Text>() : nullptr) {
         item.Text = label->Value();
         item.Overflows = label->Overflows();

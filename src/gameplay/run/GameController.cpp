@@ -63,6 +63,8 @@ void GameController::Init() {
     SetLevelAttempts(Stored(LevelAttemptsRecord));
     SetTotalFails(Stored(TotalFailsRecord));
     _level = Stored(LevelRecord);
+    // A damaged record, or one of another kind (read as -1), would leave the game without a level to play.
+    if (_level < 1) SetLevel(1);
     ShowLevelInLogWindow();
 }
 

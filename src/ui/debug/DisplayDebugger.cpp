@@ -1,7 +1,9 @@
 #include "ui/debug/DisplayDebugger.h"
 
 #include "core/Service.h"
+#include "ui/debug/DebugCodePopup.h"
 #include "ui/debug/DebugPanel.h"
+#include "ui/debug/DebugPanelAccess.h"
 
 namespace Halvex {
 namespace {
@@ -15,7 +17,7 @@ void DisplayDebugger::OnClick() {
     ++_buttonPressCount;
     if (!std::exchange(_check, true)) StartRoutine(TapWindowRoutine());
     if (_buttonPressCount < TapsToOpen) return;
-    Service<DebugPanel>::Get()->Show();
+    DebugPanelAccess::Granted() ? Service<DebugPanel>::Get()->Show() : Service<DebugCodePopup>::Get()->Show();
     CloseWindow();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Halvex {
 
-/// Opens the debug panel on three quick taps.
+/// Opens the debug panel on three quick taps, or asks for its entry code first.
 class DisplayDebugger : public Component {
 public:
     void OnClick();
