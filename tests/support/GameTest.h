@@ -36,8 +36,8 @@ protected:
     /// Builds this title data into the game in place of its own, until it quits. Start-up builds the tabs from it, as
     /// the backend's comes too late for them. Before `Launch`.
     void BuildInTitleData(HalvexTitleData titleData);
-    /// The one that the game's settings take. In `Options.DebugCode`, it lets three taps on the version open the debug
-    /// panel.
+    /// The debug panel's entry code, whose digest the game's settings hold. In `Options.DebugCode`, it lets three taps
+    /// on the version open the panel.
     static std::string DebugCode();
 
     LogCapture Logged;
