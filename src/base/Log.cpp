@@ -31,7 +31,13 @@ Listener::~Listener() {
 void Write(Level level, std::string_view filter, std::string text) {
     const std::scoped_lock lock(TheState().Mutex);
     const Line line{level, std::string(filter), std::move(text)};
-    for (const Listener* listener : TheState().Listeners) listener->_receive(line);
+    for (const Listener* listener : TheState().Listeners) {
+        // A log that cannot be written, as on a full disk, costs the line and never the work that wrote it.
+        try {
+            listener->_receive(line);
+        } catch (...) {
+        }
+    }
 }
 
 std::string_view LevelName(Level level) {

@@ -19,7 +19,7 @@ struct Line {
     std::string Text;
 };
 
-/// Receives every line written while it exists. It must not write to the log itself.
+/// Receives every line written while it exists. It must not write to the log itself. What it throws is dropped.
 class Listener {
 public:
     explicit Listener(std::function<void(const Line&)> receive);

@@ -115,12 +115,36 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return ToLower(a) == ToLower(b);
 }
 
+bool IsWhiteSpace(char32_t character) {
+    switch (character) {
+        case U'\t':
+        case U'\n':
+        case U'\v':
+        case U'\f':
+        case U'\r':
+        case U' ':
+        case U'\u0085':
+        case U'\u00A0':
+        case U'\u1680':
+        case U'\u2028':
+        case U'\u2029':
+        case U'\u202F':
+        case U'\u205F':
+        case U'\u3000': return true;
+        default: return character >= U'\u2000' && character <= U'\u200A';
+    }
+}
+
 std::string Trim(std::string_view text) {
     const std::u32string characters = DecodeUtf8(text);
     std::u32string_view kept = characters;
-    while (!kept.empty() && iswspace_l(kept.front(), Unicode())) kept.remove_prefix(1);
-    while (!kept.empty() && iswspace_l(kept.back(), Unicode())) kept.remove_suffix(1);
+    while (!kept.empty() && IsWhiteSpace(kept.front())) kept.remove_prefix(1);
+    while (!kept.empty() && IsWhiteSpace(kept.back())) kept.remove_suffix(1);
     return EncodeUtf8(kept);
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

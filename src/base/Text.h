@@ -25,7 +25,11 @@ bool IsLetterOrDigit(char32_t character);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+/// Unicode's White_Space, in any locale. The C library's own leaves out the no-break spaces, among others.
+bool IsWhiteSpace(char32_t character);
 std::string Trim(std::string_view text);
+/// Empty, or white space alone.
+bool IsBlank(std::string_view text);
 
 /// An empty text has no pieces; empty pieces of any other are kept.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -7,7 +7,7 @@
 namespace Halvex::Layers {
 namespace {
 
-constexpr int LayerCount = RivalBounds + 1;
+constexpr int LayerCount = Rail + 1;
 
 constexpr std::pair<std::string_view, int> Names[] = {
     {"IconRender", IconRender}, {"Character", Character}, {"EquipmentRT", EquipmentRT}, {"Pinata", Pinata}};
@@ -19,8 +19,8 @@ constexpr uint32_t Masks(auto... layers) {
 /// A ragdoll's pose depends on the frame rate, so it meets nothing that it could move.
 constexpr std::pair<int, uint32_t> Meetings[] = {
     {Default, Masks(Default, Ragdoll, Fallen, Crowd, Rival, Loose, Block)},
-    {Crowd, Masks(Rival, Fixed, Loose, Passage, Block, Drop, CrowdFence)},
-    {Rival, Masks(Rival, Fixed, Loose, Puck, Block, BlockBounds, Drop, RivalBounds)},
+    {Crowd, Masks(Rival, Fixed, Loose, Passage, Block, Drop, CrowdFence, Rail)},
+    {Rival, Masks(Rival, Fixed, Loose, Puck, Block, BlockBounds, Drop, RivalBounds, Rail)},
     {Loose, Masks(Loose, Fixed, Passage, Puck)},
     {Ragdoll, Masks(Fixed)},
     {Player, Masks(PlayerLane)},

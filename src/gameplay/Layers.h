@@ -40,6 +40,8 @@ enum : int {
     /// Round the safe ground at the finish: the crowd cannot leave it, and no rival enters it alive.
     CrowdFence,
     RivalBounds,
+    /// The walls along the sides of the track, which only runners feel.
+    Rail,
 };
 
 constexpr uint32_t Mask(int layer) {

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -14,7 +16,16 @@ namespace {
 
 constexpr int HighestPort = 65535;
 
+/// Every open connection holds a descriptor, and a busy server has more of them than the usual soft limit allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void ServeUntilSignalled(Deployment deployment, int port) {
+    RaiseDescriptorLimit();
     // Blocked before any thread starts, so that these reach no thread but the one that waits for them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -19,6 +19,19 @@ TEST(Text, LengthsAndCutsCountUtf16UnitsAndNeverSplitACharacter) {
     EXPECT_EQ(Trim("\u3000 a b\n"), "a b");
 }
 
+TEST(Text, EveryUnicodeSpaceIsTrimmedAndNothingElse) {
+    const std::u32string spaces =
+        U"\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008"
+        U"\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
+    for (const char32_t space : spaces) {
+        const std::string text = EncodeUtf8(std::u32string(1, space));
+        EXPECT_EQ(Trim(text + "a" + text + "b" + text), "a" + text + "b") << static_cast<int>(space);
+        EXPECT_TRUE(IsBlank(text + text)) << static_cast<int>(space);
+    }
+    EXPECT_TRUE(IsBlank(""));
+    for (const char* text : {"\u200B", "\u180E", "\uFEFF", "_", "\u3164"}) EXPECT_FALSE(IsBlank(text)) << text;
+}
+
 TEST(Text, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(ValidUtf8("a\xFFz"), "a�z");
     EXPECT_EQ(ValidUtf8("\xE8\xAA"), "��") << "cut short";

@@ -153,6 +153,27 @@ TEST_F(CrowdTest, WinnersStayOnTheTrackWhenTheirSlotsLieBeyondItsSideOrItsEnd) {
     }
 }
 
+TEST_F(CrowdTest, AFingerHeldToOneSideRunsTheCrowdAlongTheRailUntilAGapOpensTheSide) {
+    LaunchLevel(R"({"is": "gap", "at": [-6, 60], "size": [2, 8]}, {"is": "gap", "at": [6, 60], "size": [2, 8]})");
+    // A track 14 wide, less its kerb and half of a row of three.
+    constexpr float Reach = 7 - 0.5f - 1.2f;
+    for (const float side : {-1.0f, 1.0f}) {
+        Tap("Play");
+        Steer(side);
+        RunTo(50);
+        EXPECT_FLOAT_EQ(State().Anchor.x, side * Reach);
+        ASSERT_EQ(State().Crowd, 3) << side;
+        for (const Ref<Character>& member : Run().ActiveCrowd()) {
+            EXPECT_LT(std::abs(member->Object().Position().x), 7 - 0.5f) << side;
+        }
+
+        RunTo(70);
+        EXPECT_EQ(State().Crowd, 1) << "those in line with the gap fall in, " << side;
+        Release();
+        PressKey("0");
+    }
+}
+
 TEST_F(CrowdTest, ARunnerThatFindsNoSlotKeepsWaitingUntilOneIsFree) {
     LaunchLevel(R"({"is": "recruits", "at": [5, 0]}, {"is": "enemies", "at": [0, 170]})", Tuning::FormationSlots, 200);
     Character& recruit = Runner(Tuning::FormationSlots);

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Each, HazardTest, testing::ValuesIn(Hazards),
                          [](const auto& test) { return test.param.Name; });
 
 TEST_F(PieceTest, ABumperKeepsTheCrowdOnTheTrackWhereAnOpenEdgeDoesNot) {
-    LaunchLevel(R"({"is": "bumper", "at": [6.5, 20], "size": [1, 40]})");
+    // Only a hole takes the kerb, and the wall along it, away.
+    LaunchLevel(R"({"is": "bumper", "at": [6.5, 20], "size": [1, 40]}, {"is": "gap", "at": [6, 55], "size": [4, 10]})");
     Run().BeginGame();
     Steer(1);
     RunTo(13);

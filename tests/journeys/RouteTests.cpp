@@ -47,5 +47,19 @@ TEST_P(EveryLevel, IsWonByItsRouteOnTimeOrLateAndStaysWon) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, EveryLevel, testing::Range(1, ShippedLevelCount() + 1), TestName);
 
+class FirstLevel : public GameTest {};
+
+/// What a new player tries first: a finger put down, pushed to one side and held there to the end.
+TEST_F(FirstLevel, IsWonWithAFingerHeldToEitherSide) {
+    SetFrameRate(RouteFrameRate);
+    Launch();
+    for (const float pixels : {-200.0f, 200.0f}) {
+        PlayRoute(*this, {.Touches = {{0.1f, pixels}}});
+        EXPECT_TRUE(State().Won && !State().Failed) << pixels;
+        PressKey("0");
+    }
+    EXPECT_EQ(State().Level, 1);
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -149,6 +149,7 @@ TEST_F(SocialJourney, AClanIsCreatedFoundJoinedChattedInAndLeft) {
     Ann->Tap("ClansTab");
     ASSERT_TRUE(Ann->Sees("No clans"));
     Ann->Tap("CreateClan");
+    Ann->Enter("ClanName", "\u00A0\u3000");
     Ann->Tap("Create");
     ASSERT_TRUE(Ann->Sees("Clan title required!"));
     Ann->Enter("ClanName", "<b>Owls {0}");

@@ -51,6 +51,18 @@ TEST_F(ServerClans, ARefusedFunctionChangesNothing) {
     EXPECT_THAT(Suggestions(Ann), ElementsAre("Runners  1", "Walkers  1"));
 }
 
+TEST_F(ServerClans, ANameOfUnicodeSpacesIsBlankAndSpacesAroundANameGo) {
+    for (const char* space : {"\u0085", "\u00A0", "\u2002", "\u2007", "\u200A", "\u202F", "\u3000"}) {
+        const std::string blank = std::string(space) + space;
+        EXPECT_EQ(Outcome(Ann.Try("ClanCreated", {{"clanName", blank}})), "InvalidParams") << blank;
+    }
+    Ann.Run("ClanCreated", {{"clanName", "\u3000Owls\u00A0"}, {"description", "\u202F"}});
+    const std::string data = Ann.Run("GetSuggestedClans");
+    const ClanResultDTO clan = ParseRecord<std::vector<ClanResultDTO>>(data).at(0);
+    EXPECT_EQ(clan.Name, "Owls");
+    EXPECT_EQ(clan.Description, "");
+}
+
 TEST_F(ServerClans, SuggestionsPutOnesOwnClanFirstAndThenOnesLanguage) {
     EXPECT_EQ(Outcome(Ann.Try("GetSuggestedClans")), "NoSuggestedClansFound");
     Ann.Run("ClanCreated", {{"clanName", "Läufer'; --"}, {"badgeID", "star"}, {"language", "de"}});

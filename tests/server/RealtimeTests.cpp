@@ -156,9 +156,20 @@ TEST_F(ServerRealtime, NobodySignalsARequestOrAFriendshipThatIsNotOnRecord) {
         return stranger.RefusalOf(Api::SendSignal{BobsOwn, {stranger.TitleId, SharedMessagingUtils::TypeText(type)}});
     };
     EXPECT_EQ(refusalOf(SignalType::FriendInvite), NotAllowed);
+    EXPECT_EQ(refusalOf(SignalType::RemovedFriend), NotAllowed);
     stranger.SendFriendRequest(Bob.MasterId);
     EXPECT_EQ(refusalOf(SignalType::FriendInviteAccepted), NotAllowed);
     EXPECT_EQ(refusalOf(SignalType::ReferredFriendAccepted), NotAllowed);
+    EXPECT_EQ(refusalOf(SignalType::RemovedFriend), NotAllowed);
+}
+
+TEST_F(ServerRealtime, ARemovalIsAnnouncedOnceAndByTheRemoverAlone) {
+    Ann.TryOn("RemoveFriend", Bob.MasterId);
+    const Api::SendSignal announcement{BobsOwn, {Ann.TitleId, TypeText(SignalType::RemovedFriend)}};
+    EXPECT_EQ(Bob.RefusalOf(Api::SendSignal{GetPersonalChannelID(Ann.MasterId), {Bob.TitleId, "4"}}), NotAllowed);
+    Ann.Call(announcement);
+    EXPECT_EQ(Ann.RefusalOf(announcement), NotAllowed);
+    EXPECT_THAT(NewsFor(Bob, {BobsOwn}).Messages, testing::SizeIs(1));
 }
 
 }  // namespace

@@ -1,7 +1,17 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <future>
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
+
 #include "base/Files.h"
+#include "base/Text.h"
 #include "server/ServerTest.h"
 #include "shared/api/BackendApi.h"
 #include "shared/api/ReferralApi.h"
@@ -11,6 +21,73 @@ namespace {
 
 using enum BackendErrorCode;
 using ServerRobustness = ServerTest;
+using namespace std::chrono_literals;
+
+/// Holds the write lock of a server's database from a connection of its own, as another program could.
+class WriteLock {
+public:
+    explicit WriteLock(const TestServer& server)
+        : _database((server.DataFolder() / "server.db").string(), SQLite::OPEN_READWRITE) {
+        _database.exec("BEGIN EXCLUSIVE");
+    }
+    void Release() { _database.exec("COMMIT"); }
+
+private:
+    SQLite::Database _database;
+};
+
+/// A write that the lock outlasts is refused and undone, and the next requests are served as if nothing had happened.
+void ExpectAWriteToOutlastALockHarmlessly(TestServer& server) {
+    RemotePlayer ann(server.Url());
+    WriteLock lock(server);
+    EXPECT_EQ(ann.RefusalOf(Api::SetTitleDisplayName{"Annie"}), ServerFault);
+    lock.Release();
+
+    EXPECT_EQ(ann.Call(Api::CheckConnection()).Service, "halvex");
+    EXPECT_EQ(ann.Call(Api::GetAccountInfo{ann.MasterId}).TitleDisplayName, "");
+    EXPECT_EQ(RemotePlayer(server.Url()).Call(Api::SetTitleDisplayName{"Bob"}).DisplayName, "Bob");
+    EXPECT_EQ(ann.Call(Api::SetTitleDisplayName{"Annie"}).DisplayName, "Annie");
+}
+
+/// A socket that speaks to the server by hand.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& url) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(ParseInt(url.substr(url.rfind(':') + 1)).value())};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::system_error(errno, std::generic_category(), "connect");
+        }
+    }
+    RawConnection(RawConnection&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
+    RawConnection& operator=(RawConnection&& other) noexcept {
+        std::swap(_socket, other._socket);
+        return *this;
+    }
+    ~RawConnection() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    /// False once the server has closed the connection.
+    bool Send(std::string_view bytes) { return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+    /// Whether the server has answered or closed, without waiting.
+    bool HeardBack() const {
+        pollfd watched{.fd = _socket, .events = POLLIN};
+        return poll(&watched, 1, 0) > 0;
+    }
+
+private:
+    int _socket;
+};
+
+/// Enough descriptors for this many connections at once, and some to spare.
+void AllowConnections(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    ASSERT_GE(limit.rlim_cur, count + 100);
+}
 
 TEST_F(ServerRobustness, BadInputGetsARefusalAndChangesNothing) {
     const std::string rename = R"({"name":"UpdateDisplayName","arguments":{"newDisplayName":"Annie"})";
@@ -113,19 +190,97 @@ TEST_F(ServerRobustness, WhatWasAcknowledgedSurvivesAKillInMidWrite) {
 TEST_F(ServerRobustness, TheProgramEndsCleanlyAndExplainsABadStartInOneLine) {
     const std::string takenPort = Server.Url().substr(Server.Url().rfind(':') + 1);
     const std::string folder = Server.DataFolder();
-    const std::vector<std::string> commands[] = {
-        {"halvex-server"},
-        {"halvex-server", "--data-dir", folder, "--port", "70000"},
-        {"halvex-server", "--data-dir", folder, "--port", takenPort},
-        {"halvex-server", "--data-dir", folder, "--title-data", folder + "/missing.json"},
-        {"halvex-server", "--data-dir", folder + "/server.db"},
+    const std::string unused = folder + "/unused";
+    const std::pair<std::vector<std::string>, std::string> starts[] = {
+        {{"halvex-server"}, "--data-dir"},
+        {{"halvex-server", "--data-dir", folder, "--port", "70000"}, "70000"},
+        {{"halvex-server", "--data-dir", unused, "--port", takenPort}, takenPort},
+        {{"halvex-server", "--data-dir", unused, "--title-data", folder + "/missing.json"}, "missing.json"},
+        {{"halvex-server", "--data-dir", folder + "/server.db"}, "server.db"},
+        {{"halvex-server", "--data-dir", folder}, folder + " is in use by another server"},
     };
-    for (const std::vector<std::string>& command : commands) {
+    for (const auto& [command, explanation] : starts) {
         ChildProcess server(command, ChildProcess::Errors::AmongLines);
-        EXPECT_THAT(server.ReadAllLines(), ElementsAre(testing::StartsWith("halvex-server: "))) << command.back();
+        const std::string line = server.ReadLine().value_or("");
+        EXPECT_THAT(line, testing::AllOf(testing::StartsWith("halvex-server: "), testing::HasSubstr(explanation)));
+        if (line.starts_with("listening")) server.Kill();
+        EXPECT_THAT(server.ReadAllLines(), IsEmpty());
         EXPECT_EQ(server.Finish(), EXIT_FAILURE);
     }
+    Ann.Call(Api::SetTitleDisplayName{"Annie"});
+    EXPECT_EQ(Bob.Call(Api::GetAccountInfo{Ann.MasterId}).TitleDisplayName, "Annie");
     EXPECT_EQ(Server.Terminate(), EXIT_SUCCESS);
+}
+
+TEST_F(ServerRobustness, AWriteWaitsForAnotherProgramsLockAWhile) {
+    WriteLock lock(Server);
+    // Its ticket is read before it writes, so it must wait for the lock from the start.
+    std::future<Api::TitleDisplayName> renaming =
+        std::async(std::launch::async, [this] { return Ann.Call(Api::SetTitleDisplayName{"Annie"}); });
+    EXPECT_EQ(renaming.wait_for(500ms), std::future_status::timeout);
+    lock.Release();
+    EXPECT_EQ(renaming.get().DisplayName, "Annie");
+}
+
+TEST_F(ServerRobustness, AWriteThatOutlastsItsWaitForALockIsUndoneAndTheServerCarriesOn) {
+    ExpectAWriteToOutlastALockHarmlessly(Server);
+    EXPECT_THAT(Server.ReadLogLine(), testing::Optional(testing::HasSubstr("database is locked")));
+}
+
+TEST(ServerLog, AServerThatCannotWriteItsLogAnswersAsIfItCould) {
+    TestServer server({}, ChildProcess::Errors::Unwritable);
+    ExpectAWriteToOutlastALockHarmlessly(server);
+    EXPECT_EQ(server.Terminate(), EXIT_SUCCESS);
+}
+
+TEST_F(ServerRobustness, SlowClientsAreCutOffAndKeepNoPlayerWaiting) {
+    constexpr int SlowClients = 1000;
+    constexpr auto Dripping = 15s;
+    constexpr auto MostWait = 2s;
+    AllowConnections(SlowClients);
+    const auto startSlowly = [this] {
+        RawConnection connection(Server.Url());
+        connection.Send("POST /api/CheckConnection HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        return connection;
+    };
+    std::vector<RawConnection> slow;
+    for (int i = 0; i < SlowClients; ++i) slow.push_back(startSlowly());
+
+    std::atomic<bool> dripping = true;
+    std::atomic<int> cutOff = 0;
+    std::jthread dripper([&] {
+        for (const auto end = std::chrono::steady_clock::now() + Dripping; std::chrono::steady_clock::now() < end;) {
+            for (RawConnection& connection : slow) {
+                if (connection.HeardBack() || !connection.Send("X-Slowly: 1\r\n")) {
+                    ++cutOff;
+                    connection = startSlowly();
+                }
+            }
+            std::this_thread::sleep_for(1s);
+        }
+        dripping = false;
+    });
+
+    int answered = 0;
+    while (dripping) {
+        const auto asked = std::chrono::steady_clock::now();
+        ApiClient(Server.Url(), Ann.Ticket).Call(Api::GetInventory());
+        ASSERT_LT(std::chrono::steady_clock::now() - asked, MostWait) << "after " << answered << " answers";
+        ++answered;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_GE(cutOff, SlowClients);
+}
+
+TEST_F(ServerRobustness, AHeadTooLongIsRefusedBeforeItHasArrived) {
+    RawConnection connection(Server.Url());
+    connection.Send("POST /api/CheckConnection HTTP/1.1\r\n");
+    std::string lines;
+    for (int i = 0; i < 10'000; ++i) lines += "X-Line: 1\r\n";
+    int sent = 0;
+    while (sent < 200 && connection.Send(lines)) ++sent;
+    EXPECT_LT(sent, 200) << "two million lines went in";
+    EXPECT_EQ(Ann.Call(Api::CheckConnection()).Service, "halvex");
 }
 
 }  // namespace

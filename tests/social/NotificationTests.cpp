@@ -1,4 +1,5 @@
 #include "core/Service.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneObject.h"
 #include "shared/player/EntityData.h"
 #include "social/notifications/NotificationService.h"
@@ -61,6 +62,29 @@ TEST_F(NotificationTest, FeedbackThatFollowsASlideOutStays) {
     EXPECT_EQ(Showing("Feedback"), "Second");
     RunSeconds(1);
     EXPECT_FALSE(Find("Feedback"));
+}
+
+TEST_F(NotificationTest, FeedbackInEveryLanguageFitsAndLeavesTheHomeScreensControlsAndCountersInSight) {
+    // The toast's backing reaches this far beyond its text.
+    constexpr Vec2 Margin{30, 16};
+    const auto overlap = [&](const Vec4& text, const Vec4& other) {
+        return text.x - Margin.x < other.x + other.z && other.x < text.x + text.z + Margin.x &&
+               text.y - Margin.y < other.y + other.w && other.y < text.y + text.w + Margin.y;
+    };
+    for (const Language& language : Languages) {
+        Localization::Get().SetLanguageCode(language.Code);
+        for (const char* term : {"offline", "copied-to-clipboard"}) {
+            ShowFeedback(Translate(term));
+            RunSeconds(0.7);
+            const std::optional<UiItem> toast = Find("Feedback");
+            ASSERT_TRUE(toast) << language.Code << " " << term;
+            EXPECT_FALSE(toast->Overflows) << language.Code << " " << term;
+            for (const char* kept : {"SCBalance", "HCBalance", "Avatar", "DailyRewards", "Play"}) {
+                EXPECT_FALSE(overlap(toast->Rect, Find(kept)->Rect)) << kept << ", " << language.Code << " " << term;
+            }
+            ASSERT_TRUE(RunUntil([&] { return !Find("Feedback"); }, 2));
+        }
+    }
 }
 
 TEST_F(NotificationTest, TheNetworkBannerComesWhateverElseIsShowing) {

@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,6 +35,7 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors, std:
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         throw std::system_error(errno, std::generic_category(), "socketpair");
     }
+    const int unwritable = errors == Errors::Unwritable ? open("/dev/full", O_WRONLY | O_CLOEXEC) : -1;
     const std::vector<char*> arguments = NullTerminated(command);
     const std::vector<char*> variables = NullTerminated(environment);
 
@@ -45,11 +47,13 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors, std:
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         if (errors == Errors::AmongLines) dup2(ends[1], STDERR_FILENO);
+        if (errors == Errors::Unwritable) dup2(unwritable, STDERR_FILENO);
         closefrom(STDERR_FILENO + 1);
         execve(arguments.front(), arguments.data(), variables.data());
         _exit(NotStartedStatus);
     }
     close(ends[1]);
+    if (unwritable >= 0) close(unwritable);
     _socket = ends[0];
 }
 

@@ -12,7 +12,8 @@ namespace Halvex {
 /// One of the project's programs, talked to line by line. It is killed if it is still running at the end.
 class ChildProcess {
 public:
-    enum class Errors { PassThrough, AmongLines };
+    /// `Unwritable` puts standard error on a device where every write fails, as on a full disk.
+    enum class Errors { PassThrough, AmongLines, Unwritable };
 
     /// `command` is the name of a program beside the test's own, and its options. `environment` has "NAME=value"
     /// entries that go before the test's.

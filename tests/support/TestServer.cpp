@@ -11,7 +11,8 @@
 
 namespace Halvex {
 
-TestServer::TestServer(std::vector<std::string> extraOptions) : _extraOptions(std::move(extraOptions)) {
+TestServer::TestServer(std::vector<std::string> extraOptions, ChildProcess::Errors errors)
+    : _extraOptions(std::move(extraOptions)), _errors(errors) {
     Start();
 }
 
@@ -56,7 +57,7 @@ void TestServer::Start() {
     std::vector<std::string> command{"halvex-server", "--data-dir", DataFolder(), "--port", port};
     if (std::filesystem::exists(TitleDataFile())) command.insert(command.end(), {"--title-data", TitleDataFile()});
     command.insert(command.end(), _extraOptions.begin(), _extraOptions.end());
-    _process.emplace(command, ChildProcess::Errors::AmongLines);
+    _process.emplace(command, _errors);
 
     constexpr std::string_view Greeting = "listening on ";
     const std::string firstLine = _process->ReadLine().value_or("");

@@ -20,7 +20,8 @@ struct HalvexTitleData;
 class TestServer {
 public:
     /// Returns when the server listens.
-    explicit TestServer(std::vector<std::string> extraOptions = {});
+    explicit TestServer(std::vector<std::string> extraOptions = {},
+                        ChildProcess::Errors errors = ChildProcess::Errors::AmongLines);
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
     ~TestServer();
@@ -28,6 +29,8 @@ public:
     const std::string& Url() const { return _url; }
     std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
 
+    /// Waits for the next line that the server logs, which then fails no test.
+    std::optional<std::string> ReadLogLine() { return _process->ReadLine(); }
     /// As `kill -9` does.
     void Kill();
     /// Kills the server if it runs, and starts it again on the same port and folder.
@@ -50,6 +53,7 @@ private:
 
     TemporaryFolder _folder;
     std::vector<std::string> _extraOptions;
+    ChildProcess::Errors _errors;
     std::string _url;
     std::optional<ChildProcess> _process;
 };

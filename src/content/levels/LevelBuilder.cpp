@@ -4,6 +4,7 @@
 #include "content/levels/LevelPlan.h"
 #include "content/run/Tuning.h"
 #include "content/world/RunEffects.h"
+#include "content/world/TrackLook.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "gameplay/Layers.h"
 #include "gameplay/Tags.h"
 #include "gameplay/ai/AIStart.h"
+#include "gameplay/levels/Level.h"
 #include "gameplay/levels/LevelSpline.h"
 #include "gameplay/levels/Markers.h"
 
@@ -24,6 +26,8 @@ constexpr float DropDepth = 2.5f;
 /// Wider than the formation can stray in the longest level.
 constexpr float Everywhere = 2000;
 constexpr float RailInset = 0.6f;
+/// Well above the heads of the runners.
+constexpr float RailHeight = 3;
 /// A crowd that wins by pushing a block has not reached the line itself.
 constexpr float SafeGroundBeforeFinish = 5;
 
@@ -45,6 +49,35 @@ void AddFloor(SceneObject& level, const std::vector<TrackArea>& floor, World wor
     drop.SetLayer(Layers::Drop);
     drop.SetTag(Tags::Obstacle);
     AddSlab(drop, {-Everywhere, Everywhere, -Everywhere, Everywhere}, -DropDepth);
+}
+
+/// The kerbs along the sides of the track look like walls, and so they are. Where a hole takes the side away, there
+/// is no kerb and no wall.
+void AddRails(SceneObject& level, const std::vector<TrackArea>& floor, float width) {
+    SceneObject& rails = level.AddChild("Rails");
+    rails.SetLayer(Layers::Rail);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float edge = side * width / 2;
+        std::vector<std::pair<float, float>> stretches;
+        for (const TrackArea& area : floor) {
+            if ((side < 0 ? area.Left : area.Right) == edge) stretches.emplace_back(area.Near, area.Far);
+        }
+        std::ranges::sort(stretches);
+        // Joined where they meet, so that a runner who slides along the wall finds no seam to catch on.
+        std::vector<std::pair<float, float>> walls;
+        for (const auto& stretch : stretches) {
+            if (!walls.empty() && stretch.first <= walls.back().second) {
+                walls.back().second = std::max(walls.back().second, stretch.second);
+            } else {
+                walls.push_back(stretch);
+            }
+        }
+        const float inner = edge - side * KerbWidth;
+        for (const auto& [near, far] : walls) {
+            const TrackArea wall{std::min(inner, edge + side), std::max(inner, edge + side), near, far};
+            AddSlab(rails, wall, RailHeight);
+        }
+    }
 }
 
 /// The run goes on after a win, and a crowd that died then would still lose it.
@@ -113,6 +146,8 @@ void BuildLevel(SceneObject& level, const LevelPlan& plan, World world) {
     const std::vector<TrackArea> floor = FloorOf(plan);
     const float end = std::ranges::max(floor, {}, &TrackArea::Far).Far;
     AddFloor(level, floor, world);
+    AddRails(level, floor, plan.Width);
+    level.Get<Level>()->Wiring()._anchorReach = plan.Width / 2 - KerbWidth - Tuning::FormationWidth / 2;
     AddSafeGround(level, {-plan.Width / 2, plan.Width / 2, plan.Length - SafeGroundBeforeFinish, end});
     AddPlayerLane(level, plan);
     AddStartingCrowd(level, plan.Crowd);

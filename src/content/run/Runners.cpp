@@ -21,13 +21,12 @@
 namespace Halvex {
 namespace {
 
-constexpr float Radius = 0.3f;
 constexpr float Height = 1.5f;
 
 template <class Movement>
 Character& AddCharacter(SceneObject& object) {
     // Steering sets the velocity in every step, so friction could only make a runner lag.
-    object.Add<Collider>(Shape::Capsule(Radius, Height, {0, Height / 2, 0}), Surface{.Friction = 0});
+    object.Add<Collider>(Shape::Capsule(Tuning::RunnerRadius, Height, {0, Height / 2, 0}), Surface{.Friction = 0});
     object.Add<RigidBody>(RigidBody::Settings{.Constraints = BodyConstraints::Upright()});
     object.Add<CharacterOutfit>();
     object.Add<Movement>();

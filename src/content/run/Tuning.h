@@ -15,6 +15,9 @@ inline constexpr int FormationSlots = 320;
 inline constexpr float SlotWidth = 0.9f;
 /// What each runner adds to the length of the crowd.
 inline constexpr float SlotDepth = 0.2f;
+inline constexpr float RunnerRadius = 0.3f;
+/// Three abreast, from the outer side of one outer runner to that of the other.
+inline constexpr float FormationWidth = 2 * (SlotWidth + RunnerRadius);
 
 /// Beside the crowd and above every piece. A running crowd trails its slots, and so the player starts behind them.
 inline constexpr Vec3 PlayerStart{-3.2f, 3.8f, -0.8f};

@@ -17,6 +17,9 @@ using namespace Kit;
 constexpr float LaneScale = 2;
 /// Above the tabs and the Play button, and far below the corner where popups are closed.
 constexpr float BannerHeight = 490;
+/// How far below the top edge feedback comes and goes: clear of the counters and titles at the top and of the Play
+/// button, over the track on the home screen.
+constexpr float FeedbackDepth = 980;
 
 Piece Scaled(const Piece& piece, float scale) {
     return piece.Do([scale](SceneObject& object) { object.SetLocalScale(scale); });
@@ -47,10 +50,18 @@ Piece ChatToast(ChatMessageNotification& toast) {
 }
 
 Piece FeedbackToast(FeedbackNotification& toast) {
-    return Row({Label().Named("Feedback").Tint(Theme::Paper).MaxWidth(880).Bind(toast.Wiring()._text)})
+    auto& fields = toast.Wiring();
+    return Row({Label().Named("Feedback").Tint(Theme::Paper).MaxWidth(880).Bind(fields._text)})
         .Padding({56, 0})
         .MinSize(420, 112)
-        .Backed(Theme::Ink, Theme::Round);
+        .Backed(Theme::Ink, Theme::Round)
+        // What lies below it can still be pressed.
+        .Do([](SceneObject& object) { object.Add<CanvasGroup>().TakesPointer = false; })
+        .Bind(fields._canvasGroup);
+}
+
+Piece FeedbackLane(Pieces toasts) {
+    return Stack(std::move(toasts)).Size(1).At(Align::Top, {0, -FeedbackDepth});
 }
 
 Piece NetworkBanner(NetworkNotification& banner) {
@@ -70,9 +81,11 @@ Piece Views(NotificationService& service) {
     auto& fields = service.Wiring();
     return Stack({
         Compose<NetworkNotification>(NetworkBanner).Bind(fields._networkNotification),
-        TopLane({
+        FeedbackLane({
             Compose<FeedbackNotification>(FeedbackToast).Bind(fields._feedbackNotification),
             Compose<ClipboardNotification>(FeedbackToast).Hidden(),
+        }),
+        TopLane({
             FriendToast<FriendInviteNotification>("toast-friend-invite", Icon("add-friend").Tint(Theme::Green))
                 .Bind(fields._friendInviteNotification),
             FriendToast<FriendAcceptedNotification>("toast-friend-accepted", Icon("friends"))

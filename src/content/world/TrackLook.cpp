@@ -13,7 +13,6 @@ constexpr int BandsPerArrow = 4;
 constexpr int BandsPerPier = 8;
 /// The track is cut into meshes of this many bands, so that only those in view are drawn.
 constexpr int BandsPerMesh = 24;
-constexpr float KerbWidth = 0.5f;
 /// The paving beside a kerb takes on some of its colour.
 constexpr float VergeWidth = 0.8f;
 constexpr float VergeTint = 0.3f;

@@ -9,6 +9,9 @@ namespace Halvex {
 
 class SceneObject;
 
+/// How far in from the track's edges its kerbs reach.
+inline constexpr float KerbWidth = 0.5f;
+
 /// A rectangle of floor whose top is at y = 0.
 struct TrackArea {
     float Left = 0;

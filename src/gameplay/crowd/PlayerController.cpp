@@ -42,7 +42,12 @@ void PlayerController::OnPhysicsStep() {
     if (_character->Alive() && _character->IsPlayer()) _character->MoveForwards();
 
     const float sideways = _inputHandler->Horizontal() * _playerConfig->LeftRightSpeed;
-    _grid->SetPosition(_grid->Position() + Vec3(sideways, 0, _playerConfig->TargetMoveSpeed));
+    Vec3 next = _grid->Position() + Vec3(sideways, 0, _playerConfig->TargetMoveSpeed);
+    // A finger held to one side would otherwise take the formation, and the camera with it, through the wall.
+    if (const Ref<Level> level = Service<LevelController>::Get()->ActiveLevel()) {
+        next.x = std::clamp(next.x, -level->AnchorReach(), level->AnchorReach());
+    }
+    _grid->SetPosition(next);
 }
 
 void PlayerController::OnDestroy() {

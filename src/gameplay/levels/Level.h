@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -13,6 +14,9 @@ class PlayerStart;
 struct LevelFields {
     /// Set in the scene, it keeps the level in view when its map is initiated.
     bool _active = false;
+    /// How far to either side of the middle of the track the formation's anchor may go, so that the formation stays
+    /// within the track's walls.
+    float _anchorReach = std::numeric_limits<float>::infinity();
 };
 
 /// One playable level. It finds its markers among the objects below it, and puts a runner on each `AIStart`.
@@ -26,6 +30,7 @@ public:
     void OnReset() {}
 
     bool Active() const { return _active; }
+    float AnchorReach() const { return _anchorReach; }
     int TotalCollectables() const { return _totalCollectables; }
     const Ref<Halvex::PlayerStart>& PlayerStart() const { return _playerStart; }
     const Ref<Halvex::FinishLine>& FinishLine() const { return _finishLine; }

@@ -5,6 +5,7 @@
 #include "server/http/HttpMessages.h"
 #include "server/realtime/WaitingPolls.h"
 #include "server/store/DatabaseThread.h"
+#include "server/store/FolderLock.h"
 
 namespace Halvex::Server {
 
@@ -24,6 +25,7 @@ private:
     Json Serve(const Router::Route& route, const std::string& ticketHash, const Json& body);
 
     const Deployment _deployment;
+    const FolderLock _lock;
     const GameContent _content;
     const Router _router;
 

@@ -58,7 +58,10 @@ Result RetractFriendRequest(Call& call, const Arguments& arguments) {
 }
 
 Result RemoveFriend(Call& call, const Arguments& arguments) {
-    return ChangeStanding(call, arguments, Standing::Friends, Standing::None);
+    ChangeStanding(call, arguments, Standing::Friends, Standing::None);
+    // The remover's game tells the other so.
+    Friendships::KeepRemoval(call, arguments.OtherPlayer());
+    return {};
 }
 
 Result BlockPlayer(Call& call, const Arguments& arguments) {

@@ -1,5 +1,11 @@
 #include "server/http/HttpServer.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+
+#include <array>
+#include <cerrno>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -11,13 +17,21 @@ namespace Halvex::Server {
 namespace {
 
 using Outcome = httplib::Server::HandlerResponse;
+using Clock = std::chrono::steady_clock;
 
 constexpr char Loopback[] = "127.0.0.1";
-// The library waits with select(), which takes no descriptor beyond 1023.
-constexpr size_t MaxConnections = 900;
+// Each open connection holds a thread, but a slow one for a few seconds at most, so that slow clients cannot take
+// them all.
+constexpr size_t MaxConnections = 4000;
 constexpr time_t IdleConnectionSeconds = 2;
+constexpr auto ArrivalTime = std::chrono::seconds(5);
+constexpr auto SendingTime = std::chrono::seconds(5);
+// How often a connection that waits for its next request sees whether the server is stopping.
+constexpr auto StopCheckInterval = std::chrono::milliseconds(100);
 constexpr size_t MaxPathLength = 256;
 constexpr size_t MaxHeaderBytes = 4096;
+// Room for the longest request line that the library takes, and for the headers that `Screen` lets through.
+constexpr size_t MaxHeadBytes = 16 * 1024;
 // A sender who is cut off in mid-body never reads the refusal, so this much of an oversized body is read and dropped.
 constexpr size_t MaxDroppedBytes = 64 * 1024 * 1024;
 
@@ -28,6 +42,121 @@ public:
 
 private:
     GrowingThreadPool _pool{MaxConnections};
+};
+
+/// One connection's socket, read as the library's own stream reads it, with limits that hold while it reads: the head
+/// and body of a request must arrive within `ArrivalTime` of its first byte, and the head is cut off at `MaxHeadBytes`.
+/// Either costs the connection.
+class ConnectionStream final : public httplib::Stream {
+public:
+    explicit ConnectionStream(socket_t socket) : _socket(socket) {}
+
+    /// Waits for the first byte of the next request. False when none comes in time or the server stops listening.
+    bool AwaitRequest(const std::atomic<socket_t>& listening) {
+        const Clock::time_point idleUntil = Clock::now() + std::chrono::seconds(IdleConnectionSeconds);
+        while (!_cutOff && _next == _end) {
+            if (listening == INVALID_SOCKET || Clock::now() >= idleUntil) return false;
+            if (Await(POLLIN, std::min(idleUntil, Clock::now() + StopCheckInterval))) break;
+        }
+        _deadline = Clock::now() + ArrivalTime;
+        _headBytes = 0;
+        _inHead = true;
+        _lineIsEmpty = true;
+        return !_cutOff;
+    }
+
+    bool CutOff() const { return _cutOff; }
+
+    bool is_readable() const override { return _next < _end || (!_cutOff && Await(POLLIN, _deadline)); }
+
+    bool is_writable() const override { return Await(POLLOUT, Clock::now() + SendingTime); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (_next == _end) {
+            if (!is_readable()) return CutConnection();
+            const ssize_t received = Retried([&] { return recv(_socket, _buffer.data(), _buffer.size(), 0); });
+            if (received <= 0) return received;
+            _next = 0;
+            _end = static_cast<size_t>(received);
+        }
+        size_t count = std::min(size, _end - _next);
+        if (_inHead && !ReadHead(count)) return CutConnection();
+        std::copy_n(_buffer.data() + _next, count, bytes);
+        _next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable()) return -1;
+        return Retried([&] { return send(_socket, bytes, size, MSG_NOSIGNAL); });
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
+
+    socket_t socket() const override { return _socket; }
+
+private:
+    template <class Call>
+    static ssize_t Retried(const Call& call) {
+        ssize_t result = call();
+        while (result < 0 && errno == EINTR) result = call();
+        return result;
+    }
+
+    /// True once the socket has news of that kind, its peer has gone, or it has failed.
+    bool Await(short events, Clock::time_point until) const {
+        pollfd watched{.fd = _socket, .events = events};
+        while (true) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+            const int ready = poll(&watched, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+            if (ready >= 0 || errno != EINTR) return ready > 0;
+        }
+    }
+
+    /// Keeps the count of the next bytes when they are of the head, up to the blank line that ends it. False once the
+    /// head is too long.
+    bool ReadHead(size_t& count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (++_headBytes > MaxHeadBytes) return false;
+            const char byte = _buffer[_next + i];
+            if (byte == '\n' && _lineIsEmpty) {
+                _inHead = false;
+                count = i + 1;
+                break;
+            }
+            if (byte != '\r') _lineIsEmpty = byte == '\n';
+        }
+        return true;
+    }
+
+    ssize_t CutConnection() {
+        _cutOff = true;
+        return -1;
+    }
+
+    void AddressOf(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (name(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET ||
+            !inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            return;
+        }
+        ip = text.data();
+        port = ntohs(address.sin_port);
+    }
+
+    const socket_t _socket;
+    std::array<char, 4096> _buffer{};
+    size_t _next = 0;
+    size_t _end = 0;
+    Clock::time_point _deadline;
+    size_t _headBytes = 0;
+    bool _inHead = false;
+    bool _lineIsEmpty = true;
+    bool _cutOff = false;
 };
 
 void Send(const HttpResponse& answer, httplib::Response& response) {
@@ -58,9 +187,11 @@ Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     return Outcome::Handled;
 }
 
-/// Gives the library's own refusals the body that ours have.
+/// Gives the library's own refusals and faults the body that ours have.
 void Explain(const httplib::Request&, httplib::Response& response) {
-    if (response.body.empty()) Refuse(BackendErrorCode::InvalidParams, "The request cannot be read.", response);
+    if (!response.body.empty()) return;
+    if (response.status >= 500) return Refuse(BackendErrorCode::ServerFault, "The server could not do that.", response);
+    Refuse(BackendErrorCode::InvalidParams, "The request cannot be read.", response);
 }
 
 void ServePost(const HttpServer::Handler& handler, const httplib::Request& request, httplib::Response& response,
@@ -98,6 +229,20 @@ public:
         // The library queues five connections, and the sixth of a burst would wait a second for its retry.
         if (bound > 0) ::listen(svr_sock_, SOMAXCONN);
         return bound;
+    }
+
+private:
+    /// As the library's own, but through a `ConnectionStream`.
+    bool process_and_close_socket(socket_t socket) override {
+        ConnectionStream stream(socket);
+        bool served = true;
+        while (served && stream.AwaitRequest(svr_sock_)) {
+            bool closed = false;
+            served = process_request(stream, false, closed, nullptr) && !closed && !stream.CutOff();
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
     }
 };
 

@@ -50,9 +50,11 @@ Api::Published Publish(Call& call, const Api::Publish& request) {
         {.Channel = request.Channel, .Payload = CheckedChatMessage(call, request.Message), .Meta = request.Meta})};
 }
 
-/// The receiver's game takes a signal's word for it, and tells the player.
-bool IsTrue(SignalType signal, Friendships::Standing standing) {
+/// The receiver's game takes a signal's word for it, and tells the player or fetches the friend list again.
+bool IsTrue(Call& call, SignalType signal, const std::string& receiver) {
     using enum Friendships::Standing;
+    if (signal == SignalType::RemovedFriend) return Friendships::AnnounceRemoval(call, receiver);
+    const Friendships::Standing standing = Friendships::With(call, receiver);
     if (signal == SignalType::FriendInvite) return standing == RequestSent || standing == Friends;
     const bool accepts = signal == SignalType::FriendInviteAccepted || signal == SignalType::ReferredFriendAccepted;
     return !accepts || standing == Friends;
@@ -68,8 +70,7 @@ Api::Published SendSignal(Call& call, const Api::SendSignal& request) {
     const Player receiver = Players::Get(call, request.Channel.substr(PersonalChannelPrefix.size()));
     Require(!Friendships::IsBlocked(call, receiver.MasterId), NotAllowed, "That player cannot be reached.");
     const auto signal = static_cast<SignalType>(*type);
-    Require(IsTrue(signal, Friendships::With(call, receiver.MasterId)), NotAllowed,
-            "There is no such news for that player.");
+    Require(IsTrue(call, signal, receiver.MasterId), NotAllowed, "There is no such news for that player.");
     return {Channels::Signal(call, receiver.MasterId, signal)};
 }
 

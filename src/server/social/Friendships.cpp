@@ -40,6 +40,16 @@ bool HasFullList(Call& call, std::string_view player) {
     return call.Db.Count("SELECT count(*) FROM friends WHERE player = ?", {player}) >= SharedGameConsts::MAX_FRIENDS;
 }
 
+void KeepRemoval(Call& call, std::string_view other) {
+    call.Db.Run("INSERT OR IGNORE INTO removals VALUES (?, ?)", {call.Caller.MasterId, other});
+}
+
+bool AnnounceRemoval(Call& call, std::string_view other) {
+    const bool removed =
+        call.Db.Run("DELETE FROM removals WHERE player = ? AND other = ?", {call.Caller.MasterId, other});
+    return removed || With(call, other) == Standing::Friends;
+}
+
 bool Block(Call& call, std::string_view other) {
     Set(call, other, Standing::None);
     return call.Db.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?)", {call.Caller.MasterId, other});

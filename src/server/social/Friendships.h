@@ -18,6 +18,12 @@ void Set(Call& call, std::string_view other, Standing standing);
 std::vector<std::string> Listed(Call& call);
 bool HasFullList(Call& call, std::string_view player);
 
+/// After the caller has ended a friendship, until the removal is announced.
+void KeepRemoval(Call& call, std::string_view other);
+/// Whether the caller is friends with the player, or was until a removal that has not been announced yet, which this
+/// announces.
+bool AnnounceRemoval(Call& call, std::string_view other);
+
 /// Also ends the friendship. False when the player was blocked already.
 bool Block(Call& call, std::string_view other);
 /// Whichever of the two blocked the other.

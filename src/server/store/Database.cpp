@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include "base/Log.h"
 
@@ -9,6 +10,19 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+
+/// Resets a statement however its use ends. One left running, as a failed one is, keeps every savepoint from opening
+/// or ending.
+class Use {
+public:
+    explicit Use(SQLite::Statement& statement) : _statement(statement) {}
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    ~Use() { _statement.tryReset(); }
+
+private:
+    SQLite::Statement& _statement;
+};
 
 }  // namespace
 
@@ -26,6 +40,7 @@ Database::~Database() = default;
 
 std::vector<Row> Database::All(Sql sql, Parameters parameters) {
     SQLite::Statement& statement = Prepared(sql, parameters);
+    const Use use(statement);
     std::vector<Row> rows;
     while (statement.executeStep()) {
         Row& row = rows.emplace_back();
@@ -62,13 +77,18 @@ int Database::Count(Sql sql, Parameters parameters) {
 }
 
 bool Database::Run(Sql sql, Parameters parameters) {
-    return Prepared(sql, parameters).exec() > 0;
+    SQLite::Statement& statement = Prepared(sql, parameters);
+    const Use use(statement);
+    return statement.exec() > 0;
+}
+
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(_file->getHandle()) == 0;
 }
 
 SQLite::Statement& Database::Prepared(Sql sql, Parameters parameters) {
     std::unique_ptr<SQLite::Statement>& statement = _statements[sql.Text];
     if (!statement) statement = std::make_unique<SQLite::Statement>(*_file, sql.Text);
-    statement->tryReset();
 
     int index = 0;
     for (const SqlValue& parameter : parameters) {
@@ -81,20 +101,27 @@ SQLite::Statement& Database::Prepared(Sql sql, Parameters parameters) {
     return *statement;
 }
 
-Transaction::Transaction(Database& database) : _database(database) {
-    _database.Run("SAVEPOINT work");
+// A transaction that began by reading could not wait for the lock when it came to write, so the outermost takes the
+// lock at once, and waits for it.
+Transaction::Transaction(Database& database) : _database(database), _outermost(!database.InTransaction()) {
+    _database.Run(_outermost ? Sql("BEGIN IMMEDIATE") : Sql("SAVEPOINT work"));
 }
 
 Transaction::~Transaction() {
-    if (_committed) return;
+    // SQLite itself ends a transaction on some failures, such as a full disk.
+    if (_committed || !_database.InTransaction()) return;
     Guarded([this] {
-        _database.Run("ROLLBACK TO work");
-        _database.Run("RELEASE work");
+        if (_outermost) {
+            _database.Run("ROLLBACK");
+        } else {
+            _database.Run("ROLLBACK TO work");
+            _database.Run("RELEASE work");
+        }
     });
 }
 
 void Transaction::Commit() {
-    _database.Run("RELEASE work");
+    _database.Run(_outermost ? Sql("COMMIT") : Sql("RELEASE work"));
     _committed = true;
 }
 

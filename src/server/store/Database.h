@@ -68,6 +68,7 @@ public:
     int Count(Sql sql, Parameters parameters = {});
     /// Whether the statement changed a row.
     bool Run(Sql sql, Parameters parameters = {});
+    bool InTransaction() const;
 
 private:
     SQLite::Statement& Prepared(Sql sql, Parameters parameters);
@@ -76,7 +77,8 @@ private:
     std::unordered_map<const char*, std::unique_ptr<SQLite::Statement>> _statements;
 };
 
-/// Undoes what was written during its life, unless it is committed. May stand inside another.
+/// Undoes what was written during its life, unless it is committed. May stand inside another. The outermost waits for
+/// another connection's write to end, for a few seconds at most.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -88,6 +90,7 @@ public:
 
 private:
     Database& _database;
+    const bool _outermost;
     bool _committed = false;
 };
 

@@ -45,6 +45,10 @@ CREATE TABLE IF NOT EXISTS events (
 CREATE TABLE IF NOT EXISTS friends (
     player TEXT REFERENCES players ON DELETE CASCADE, other TEXT REFERENCES players ON DELETE CASCADE,
     tag TEXT NOT NULL, PRIMARY KEY (player, other));
+-- A removal that the remover's game may still announce to the removed.
+CREATE TABLE IF NOT EXISTS removals (
+    player TEXT REFERENCES players ON DELETE CASCADE, other TEXT REFERENCES players ON DELETE CASCADE,
+    PRIMARY KEY (player, other)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS blocks (
     player TEXT REFERENCES players ON DELETE CASCADE, other TEXT REFERENCES players ON DELETE CASCADE,
     PRIMARY KEY (player, other)) WITHOUT ROWID;

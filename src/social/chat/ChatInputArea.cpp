@@ -1,5 +1,6 @@
 #include "social/chat/ChatInputArea.h"
 
+#include "base/Text.h"
 #include "core/Service.h"
 #include "core/titledata/TitleDataService.h"
 #include "engine/audio/Audio.h"
@@ -43,7 +44,7 @@ void ChatInputArea::ShowBattleButton(Action<> onPressed) {
 }
 
 void ChatInputArea::SendMessage() {
-    if (!_inputField->Value().empty()) {
+    if (!IsBlank(_inputField->Value())) {
         MessageSender& sender = Service<MessagingService>::Get()->MessageSender();
         sender.PublishChatMessage(_channelID, ClientPlayerInfo::TitlePlayerID(), _inputField->Value());
         _inputField->SetText("");

@@ -1,5 +1,6 @@
 #include "social/clans/ClanCreateViewModel.h"
 
+#include "base/Text.h"
 #include "core/config/ConfigFinder.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/Button.h"
@@ -31,7 +32,7 @@ void ClanCreateViewModel::SetDefaults() {
 
 // Only the look changes: a press on the grey button tells what is missing.
 void ClanCreateViewModel::OnUpdate() {
-    const bool complete = !_clanTitle.empty() && !_clanDescription.empty();
+    const bool complete = !IsBlank(_clanTitle) && !IsBlank(_clanDescription);
     const bool greyed = _createClanButton->State() == ButtonState::Disabled;
     if (complete == greyed) _createClanButton->PlayState(complete ? ButtonState::Enabled : ButtonState::Disabled);
 }
@@ -87,8 +88,8 @@ void ClanCreateViewModel::SetRequiredLevel(int level) {
 }
 
 void ClanCreateViewModel::OnCreateClanPressed() {
-    if (_clanTitle.empty()) return ShowFeedback("Clan title required!");
-    if (_clanDescription.empty()) return ShowFeedback("Clan description required!");
+    if (IsBlank(_clanTitle)) return ShowFeedback("Clan title required!");
+    if (IsBlank(_clanDescription)) return ShowFeedback("Clan description required!");
 
     const std::string& badgeID = _selectedBadgeConfig->BadgeID;
     Log::Error("Attempting to create clan = Title: {}, Description: {}, Badge: {}, Type: {}, Required Level: {}",

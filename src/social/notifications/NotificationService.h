@@ -22,8 +22,8 @@ struct NotificationServiceFields {
     Ref<FeedbackNotification> _feedbackNotification;
 };
 
-/// Shows the toasts. The top of the screen has room for one: news of other players waits its turn, while feedback that
-/// cannot be given at once is dropped. The network banner has a place of its own.
+/// Shows the toasts, one at a time: news of other players waits its turn, while feedback that cannot be given at once
+/// is dropped. The network banner has a place of its own.
 class NotificationService : public Wired<NotificationServiceFields> {
 public:
     void ShowFeedbackNotification(std::string text);

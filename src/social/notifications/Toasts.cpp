@@ -1,8 +1,10 @@
 #include "social/notifications/Toasts.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/WidgetTweens.h"
 #include "social/Abridged.h"
 #include "social/profiles/HalvexProfile.h"
 #include "ui/avatars/AvatarDisplay.h"
@@ -11,6 +13,7 @@ namespace Halvex {
 namespace {
 
 constexpr int LongestMessage = 20;
+constexpr float FadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -28,6 +31,22 @@ void ChatMessageNotification::Show(const NotificationQueueItem& item) {
 void FeedbackNotification::Show(std::string_view text) {
     _text->SetText(text);
     Show(ShortSlide);
+}
+
+void FeedbackNotification::Show(float yDistance) {
+    Notification::Show(yDistance);
+    _canvasGroup->SetAlpha(0);
+    Fade(1);
+}
+
+void FeedbackNotification::Hide() {
+    Notification::Hide();
+    Fade(0);
+}
+
+void FeedbackNotification::Fade(float to) {
+    KillTweens(*_canvasGroup);
+    TweenAlpha(*_canvasGroup, to, FadeSeconds);
 }
 
 void ClipboardNotification::Show() {

@@ -11,6 +11,7 @@
 namespace Halvex {
 
 class AvatarDisplay;
+class CanvasGroup;
 class Image;
 class Text;
 
@@ -40,13 +41,20 @@ public:
 
 struct FeedbackNotificationFields {
     Ref<Text> _text;
+    Ref<CanvasGroup> _canvasGroup;
 };
 
-/// One line in answer to a button.
+/// One line in answer to a button. It stands clear of the counters at the top, and so fades in and out where it is
+/// instead of sliding over the edge of the screen.
 class FeedbackNotification : public Wired<FeedbackNotificationFields, Notification> {
 public:
     using Notification::Show;
     void Show(std::string_view text);
+    void Show(float yDistance) override;
+    void Hide() override;
+
+private:
+    void Fade(float to);
 };
 
 class ClipboardNotification : public FeedbackNotification {
