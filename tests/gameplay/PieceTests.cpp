@@ -1,3 +1,4 @@
+#include "core/config/ConfigFinder.h"
 #include "core/startup/SceneNames.h"
 #include "engine/device/Window.h"
 #include "engine/physics/Collider.h"
@@ -7,6 +8,8 @@
 #include "gameplay/RunTest.h"
 #include "gameplay/cameras/MainCameraController.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/config/PlayerConfig.h"
+#include "gameplay/input/XYInputHandler.h"
 #include "gameplay/levels/Markers.h"
 #include "gameplay/levels/ObjectPlacer.h"
 #include "gameplay/props/Cannon.h"
@@ -138,22 +141,44 @@ TEST_F(PieceTest, PushingTheBlockHomeWinsAndCostsNobodyInAnyAttempt) {
     }
 }
 
-TEST_F(PieceTest, ThePuckClearsTheWayUntilItsLineAndIsBackForTheNextAttempt) {
-    UseLevel(R"({"is": "enemies", "at": [3.5, 45], "count": 4}, {"is": "puck", "at": [0, 60]})");
+TEST_F(PieceTest, TheJoystickDrivesThePuckOnlyWhileItIsAheadOfThePlayerAndStopsItAtRest) {
+    LaunchLevel(R"({"is": "puck", "at": [0, 80]})", 3, 120);
+    const SceneObject& puck = All<Puck>().front()->Object();
+    const float speed = ConfigFinder::Instance()->PlayerConfig()->MovementSpeed;
+    // Where the puck goes in half a second with the joystick held there.
+    const auto drive = [&](Vec2 joystick) {
+        Move(Thumb + Vec2(joystick.x, -joystick.y) * XYInputHandler::Radius);
+        RunFrames(2);
+        const Vec3 from = puck.Position();
+        RunSeconds(0.5);
+        return puck.Position() - from;
+    };
+    Run().BeginGame();
+    Press(Thumb);
+
+    EXPECT_LT(glm::distance(drive({0.6f, 0.8f}), Vec3(0.6f, 0, 0.8f) * speed * 0.5f), 0.1f);
+    EXPECT_LT(glm::length(drive({0, 0})), 1e-3f);
+    EXPECT_EQ(All<Puck>().front()->Rigidbody().Velocity(), Vec3(0));
+
+    ASSERT_TRUE(RunUntil([&] { return State().Player.z > puck.Position().z; }));
+    EXPECT_LT(glm::length(drive({0, 1})), 1e-3f) << "behind the player";
+}
+
+TEST_F(PieceTest, ThePuckDrivenAheadClearsTheWayUntilItsLineAndIsBackForTheNextAttempt) {
+    UseLevel(R"({"is": "enemies", "at": [0, 45], "count": 4}, {"is": "puck", "at": [0, 60]})");
     Launch();
     const SceneObject& puck = All<Puck>().front()->Object();
     const Vec3 start = puck.Position();
 
     Run().BeginGame();
-    Steer(1);
-    RunTo(6);
-    Steer(0);
+    Press(Thumb);
+    Move(Thumb - Vec2(0, XYInputHandler::Radius));
     RunTo(45);
-    EXPECT_NEAR(puck.Position().x, State().Anchor.x, 0.5);
     EXPECT_EQ(State().Crowd, 3);
     RunTo(65);
     EXPECT_FALSE(puck.IsActive());
 
+    Release();
     Run().RestartGame();
     RunFrames(5);
     EXPECT_TRUE(puck.IsActive());

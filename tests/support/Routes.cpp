@@ -32,10 +32,11 @@ void PlayRoute(Tester& game, const Route& route, float lateness) {
     game.Tap("Play");
     game.Press(Thumb);
     float now = 0;
-    for (const Vec2& touch : route.Touches) {
-        game.RunSeconds(touch.x + lateness - now);
-        now = touch.x + lateness;
-        game.Move(Thumb + Vec2(touch.y, 0));
+    for (const Touch& touch : route.Touches) {
+        game.RunSeconds(touch.Seconds + lateness - now);
+        now = touch.Seconds + lateness;
+        // Window pixels count down the screen.
+        game.Move(Thumb + Vec2(touch.Right, -touch.Up));
     }
     const auto isOver = [&game] {
         const GameState state = game.State();

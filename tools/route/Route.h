@@ -7,6 +7,19 @@
 
 namespace Halvex {
 
+/// x and z, and how many pixels above where it came down the finger is held on the way there.
+struct Waypoint {
+    Vec2 Place;
+    float Up = 0;
+};
+
+/// The seconds since Play, and how many pixels to the right of and above where it came down the finger then is.
+struct Touch {
+    float Seconds = 0;
+    float Right = 0;
+    float Up = 0;
+};
+
 /// A way through a level, and the moves of one finger that steer the crowd along it.
 struct Route {
     void Describe(JsonFields& fields);
@@ -14,10 +27,23 @@ struct Route {
     void Record();
     std::string FileText() const;
 
-    /// x and z. From the start the crowd runs straight to each in turn, and then straight on.
-    std::vector<Vec2> Waypoints;
-    /// The seconds since Play, and the pixels that the finger then is to the right of where it came down.
-    std::vector<Vec2> Touches;
+    /// From the start the crowd runs straight to each in turn, and then straight on. The finger is held up only to
+    /// drive a puck forwards.
+    std::vector<Waypoint> Waypoints;
+    std::vector<Touch> Touches;
+};
+
+/// A list of two numbers, and the third only where it is not 0.
+template <>
+struct JsonCodec<Waypoint> {
+    static Json Write(const Waypoint& waypoint);
+    static void Read(const Json& json, Waypoint& waypoint);
+};
+
+template <>
+struct JsonCodec<Touch> {
+    static Json Write(const Touch& touch);
+    static void Read(const Json& json, Touch& touch);
 };
 
 }  // namespace Halvex

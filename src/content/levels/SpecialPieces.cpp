@@ -185,16 +185,16 @@ struct PuckPiece : LevelPiece {
     void Build(SceneObject& object, const LevelPlan&) const override {
         AddLine(object, Tags::Pusher, Layers::Passage, At.y);
 
-        SceneObject& carrier = object.AddChild("PuckController");
-        carrier.SetPosition(Tuning::PuckStart);
-        carrier.Add<PuckCarrier>();
-        carrier.Add<PuckController>({._camera = Service<GameController>::Get()->CameraController()->Camera(),
-                                     ._inputHandler = Service<PlayerController>::Get()->Object().Get<XYInputHandler>(),
-                                     ._puck = AddPuck(carrier.AddChild("Puck"))});
+        SceneObject& controller = object.AddChild("PuckController");
+        controller.SetPosition(Tuning::PuckStart);
+        controller.Add<PuckController>(
+            {._camera = Service<GameController>::Get()->CameraController()->Camera(),
+             ._inputHandler = Service<PlayerController>::Get()->Object().Get<XYInputHandler>(),
+             ._puck = AddPuck(controller.AddChild("Puck"))});
         // The puck is switched off when the reset comes, so it cannot put itself back.
-        SceneObject& puck = *carrier.Children().front();
-        carrier.Add<RunCues>({._onBegin = {&puck, [&puck] { Ready(puck, Hovering); }},
-                              ._onReset = {&puck, [&puck] { Ready(puck, BodyConstraints::Frozen()); }}});
+        SceneObject& puck = *controller.Children().front();
+        controller.Add<RunCues>({._onBegin = {&puck, [&puck] { Ready(puck, Hovering); }},
+                                 ._onReset = {&puck, [&puck] { Ready(puck, BodyConstraints::Frozen()); }}});
     }
 
     static void Ready(SceneObject& puck, BodyConstraints constraints) {

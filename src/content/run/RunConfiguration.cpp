@@ -45,8 +45,7 @@ PlayerConfig BuildPlayerConfig() {
         .TargetMoveSpeed = Tuning::RunningSpeed * Clock::StepLength,
         .OffsetFromPlayer = Tuning::PuckStart - Tuning::PlayerStart,
         .NormalForceAmount = 20,
-        // So the puck stays in front of the crowd wherever that is steered.
-        .MovementSpeed = Tuning::SteeringSpeed,
+        .MovementSpeed = Tuning::PuckSpeed,
         .PuckHammerRotation = 3000,
         .PuckMaxAngularRotation = 10,
         .SplineLeftRightSpeed = 8,

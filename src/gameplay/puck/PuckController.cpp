@@ -10,7 +10,6 @@
 #include "gameplay/crowd/PlayerController.h"
 #include "gameplay/input/XYInputHandler.h"
 #include "gameplay/puck/Puck.h"
-#include "gameplay/run/GameController.h"
 
 namespace Halvex {
 namespace {
@@ -55,11 +54,6 @@ void PuckController::OnPhysicsStep() {
 
 void PuckController::OnDestroy() {
     Service<PuckController>::Unregister(this, true);
-}
-
-void PuckCarrier::OnPhysicsStep() {
-    if (!Service<GameController>::Get()->IsAdvancing()) return;
-    Object().SetPosition(Object().Position() + Axis::Forward * Config().TargetMoveSpeed);
 }
 
 }  // namespace Halvex

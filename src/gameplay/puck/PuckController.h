@@ -30,10 +30,4 @@ private:
     void OnDestroy() override;
 };
 
-/// Moves its object forwards with the formation. Under one, a puck keeps its lead without the player's help.
-class PuckCarrier : public Component {
-private:
-    void OnPhysicsStep() override;
-};
-
 }  // namespace Halvex
