@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <initializer_list>
+
 namespace Halvex::WindowRequest {
 
 // Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
