@@ -2,11 +2,9 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/FramePacer.h"
+#include "app/WindowFrames.h"
 #include "base/Log.h"
-#include "engine/device/Device.h"
 #include "engine/device/EventPump.h"
-#include "engine/device/Window.h"
 
 namespace Halvex {
 namespace {
@@ -25,10 +23,9 @@ int Play(const CommandLine& commandLine) {
 
     Game game(commandLine.Options);
     EventPump events(game.TheEngine());
-    FramePacer pacer;
+    WindowFrames frames(game);
     for (events.Pump(); !events.QuitRequested(); events.Pump()) {
-        game.TheEngine().RunFrame(pacer.WaitForFrame(Device::Get().TargetFrameRate()), true);
-        Window::Get().Present();
+        frames.Run();
         if (commandLine.ExitWhenLoaded && !game.IsLoading()) return faulted ? EXIT_FAILURE : EXIT_SUCCESS;
     }
     return EXIT_SUCCESS;

@@ -26,7 +26,14 @@ int main(int argc, char** argv) {
     add("crowd", "The frames of a run with a large crowd, against bare physics and bare drawing", Bench::MeasureCrowd)
         ->add_option("--runners", options.Runners, "The size of the crowd")
         ->check(CLI::Range(1, Tuning::FormationSlots));
-    add("startup", "The time to the home screen, and to restart the largest level", Bench::MeasureStartUp);
+    CLI::App* startUp = add("startup",
+                            "The time from launch to the home screen, against a bare window, and to restart the "
+                            "slowest level",
+                            Bench::MeasureStartUp);
+    startUp->add_option("--runs", options.Runs, "Launches of the game and of the bare window, in turn")
+        ->check(CLI::Range(1, 100));
+    // The launches that it times.
+    startUp->add_flag("--one-launch", options.OneLaunch)->group("");
     add("server", "Cloud functions and chat with 100 subscribed players", Bench::MeasureServer)
         ->add_option("--seconds", options.Seconds, "How long each measurement runs")
         ->check(CLI::Range(0.1, 600.0));

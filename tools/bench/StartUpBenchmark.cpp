@@ -1,17 +1,17 @@
-#include <unistd.h>
+#include <chrono>
+#include <cstdlib>
 
-#include <ctime>
-
-#include "base/Files.h"
-#include "base/Text.h"
+#include "app/WindowFrames.h"
 #include "bench/Benchmarks.h"
 #include "bench/Timings.h"
 #include "content/Game.h"
 #include "core/Service.h"
 #include "engine/device/Clock.h"
+#include "engine/device/EventPump.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/levels/LevelController.h"
 #include "gameplay/run/GameController.h"
+#include "support/ChildProcess.h"
 
 namespace Halvex::Bench {
 namespace {
@@ -20,16 +20,25 @@ constexpr double FrameLength = 1.0 / 60;
 constexpr int RetriesPerLevel = 5;
 constexpr int FramesPerAttempt = 60;
 
-/// By the kernel's record, which takes in the loading of libraries. It counts in hundredths of a second.
-double MillisecondsSinceProcessStart() {
-    constexpr size_t StartTimeAfterName = 19;
-    const std::string status = ReadFile("/proc/self/stat").value();
-    const auto fields = Split(status.substr(status.rfind(')') + 2), ' ');
-    const double start = std::stod(fields.at(StartTimeAfterName)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+int64_t SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - start) * 1000;
+/// Without a display, both windows are drawn off the screen instead.
+std::vector<std::string> WindowEnvironment() {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return {};
+    return {"SDL_VIDEODRIVER=offscreen"};
+}
+
+/// From the start of a program's process to the moment that it printed, as its last line, when its first frame of
+/// note was drawn.
+double MillisecondsToDrawn(const std::vector<std::string>& command) {
+    const int64_t start = SteadyNanoseconds();
+    ChildProcess program(command, ChildProcess::Errors::PassThrough, WindowEnvironment());
+    const std::vector<std::string> lines = program.ReadAllLines();
+    if (program.Finish() != 0 || lines.empty()) throw std::runtime_error(command.front() + " did not start");
+    return static_cast<double>(Json::Parse(lines.back())["drawn_ns"].AsInteger() - start) / 1e6;
 }
 
 /// The restart with the frame after it, and the physics step that takes the changes in; without drawing.
@@ -46,17 +55,13 @@ double RetryMilliseconds(Engine& engine, GameController& run) {
     return Median(times);
 }
 
-}  // namespace
-
-Json MeasureStartUp(const Options& options) {
+/// The slowest of the levels, each restarted a few times.
+std::pair<double, int> SlowestRetry(const Options& options) {
     GameOptions launch;
     launch.DataFolder = options.Folder;
     Game game(launch);
     Engine& engine = game.TheEngine();
-    while (game.IsLoading()) engine.RunFrame(FrameLength, true);
-    engine.RunFrame(FrameLength, true);
-    Renderer::Get().Finish();
-    const double home = MillisecondsSinceProcessStart();
+    while (game.IsLoading()) engine.RunFrame(FrameLength, false);
 
     GameController& run = *Service<GameController>::Get();
     std::vector<double> retries;
@@ -65,10 +70,53 @@ Json MeasureStartUp(const Options& options) {
         while (run.IsRestarting()) engine.RunFrame(FrameLength, false);
         retries.push_back(RetryMilliseconds(engine, run));
     }
-
     const auto slowest = std::ranges::max_element(retries);
-    return Json::Object(
-        {{"home_ms", std::round(home)}, {"retry_ms", *slowest}, {"retry_level", slowest - retries.begin() + 1}});
+    return {*slowest, static_cast<int>(slowest - retries.begin() + 1)};
+}
+
+Json Milliseconds(const std::vector<double>& runs) {
+    Json list = Json::Array();
+    for (const double run : runs) list.Add(std::round(run));
+    return list;
+}
+
+/// The game as its window runs it, to the first frame that shows the home screen.
+Json LaunchToHome(const Options& options) {
+    GameOptions launch;
+    launch.DataFolder = options.Folder;
+    launch.Headless = false;
+    Game game(launch);
+    EventPump events(game.TheEngine());
+    WindowFrames frames(game);
+    do {
+        events.Pump();
+        frames.Run();
+    } while (game.IsLoading());
+    Renderer::Get().Finish();
+    return Json::Object({{"drawn_ns", SteadyNanoseconds()}});
+}
+
+}  // namespace
+
+Json MeasureStartUp(const Options& options) {
+    if (options.OneLaunch) return LaunchToHome(options);
+
+    std::vector<double> bare;
+    std::vector<double> home;
+    for (int run = 0; run < options.Runs; ++run) {
+        bare.push_back(MillisecondsToDrawn({"halvex-bare-window"}));
+        home.push_back(MillisecondsToDrawn({"halvex-bench", "startup", "--one-launch"}));
+    }
+    const auto [retry, retryLevel] = SlowestRetry(options);
+
+    return Json::Object({{"home_ms", std::round(Median(home))},
+                         {"retry_ms", retry},
+                         {"retry_level", retryLevel},
+                         {"bare_window_ms", std::round(Median(bare))},
+                         {"home_to_bare_window", std::round(Median(home) / Median(bare) * 100) / 100},
+                         {"home_runs_ms", Milliseconds(home)},
+                         {"bare_window_runs_ms", Milliseconds(bare)},
+                         {"window", WindowEnvironment().empty() ? "desktop" : "offscreen"}});
 }
 
 }  // namespace Halvex::Bench

@@ -89,13 +89,18 @@ void PreferencesFile::Clear() {
 SQLite::Database& PreferencesFile::Database() {
     if (_database) return *_database;
 
+    std::error_code ignored;
+    const bool isNew = !fs::exists(_path, ignored);
     auto database =
         std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs);
-    // With a write-ahead log, NORMAL survives a killed process without stalling the frame for the disk.
+    // A new file holds nothing that the disk could lose, and a damaged one is set aside at the next launch, so the
+    // first launch does not wait for the disk to make it. With a write-ahead log, NORMAL then survives a killed process
+    // without stalling the frame for the disk.
+    database->exec(isNew ? "PRAGMA synchronous = OFF;" : "PRAGMA synchronous = NORMAL;");
     database->exec(
-        "PRAGMA synchronous = NORMAL;"
         "PRAGMA journal_mode = WAL;"
-        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "PRAGMA synchronous = NORMAL");
     _database = std::move(database);
     return *_database;
 }

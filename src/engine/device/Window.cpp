@@ -7,26 +7,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/device/WindowRequest.h"
+
 namespace Halvex {
 namespace {
 
 constexpr const char* Title = "Halvex";
 constexpr int SmallestSide = 160;
-
-/// Left to itself SDL falls back on drivers that show nothing, and the game would run unseen.
-const char* DesktopDrivers() {
-    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
-}
-
-void AskForGles3() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-}
 
 }  // namespace
 
@@ -44,6 +31,11 @@ void Window::EnsureContext() {
 
 void Window::Present() {
     if (!_headless) SDL_GL_SwapWindow(_window);
+}
+
+void Window::SetSynced(bool synced) {
+    if (_headless || std::exchange(_synced, synced) == synced) return;
+    SDL_GL_SetSwapInterval(synced ? 1 : 0);
 }
 
 void Window::Measure() {
@@ -64,14 +56,14 @@ void Window::Open() {
         // Nobody reads a headless window's events, so an interrupt must not be turned into one.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, WindowRequest::DesktopDrivers());
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
-    AskForGles3();
+    WindowRequest::AskForGles3();
     _window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _size.x, _size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window) _context = SDL_GL_CreateContext(_window);

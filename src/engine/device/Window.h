@@ -22,6 +22,8 @@ public:
     /// To be called ahead of the first GL call. A context is slow to make, so a headless window has none until then.
     void EnsureContext();
     void Present();
+    /// Whether `Present` waits for the display's refresh, as it does unless told otherwise.
+    void SetSynced(bool synced);
 
     /// Takes note of a new size or pixel density.
     void Measure();
@@ -35,6 +37,7 @@ private:
 
     glm::ivec2 _size;
     bool _headless;
+    bool _synced = true;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };

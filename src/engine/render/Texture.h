@@ -8,6 +8,7 @@
 namespace Halvex {
 
 struct TextureOptions {
+    /// Made from the pixels, so not for a texture whose contents exist on the GPU alone.
     bool Mipmaps = false;
     bool Repeat = false;
 };
@@ -38,6 +39,7 @@ protected:
 private:
     void Create() const;
     void UploadChangedRows() const;
+    void UploadMipmaps() const;
 
     int _width;
     int _height;
