@@ -65,8 +65,10 @@ TEST_F(ServerRealtime, ABacklogOnSeveralChannelsArrivesWholeAndInOrder) {
     const std::vector<RealtimeMessage> latest = Ann.Call(Api::GetHistory{Chat, 2}).Messages;
     EXPECT_THAT((std::vector{latest.at(0).Timetoken, latest.at(1).Timetoken}), ElementsAre(sent[128], sent[129]));
     EXPECT_EQ(Ann.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 4);
-    Ann.Say(Chat, "and mine");
-    EXPECT_EQ(Ann.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 4) << "Nobody missed what they wrote";
+    const int64_t mine = Ann.Say(Chat, "and mine");
+    const Api::MessageCounts counts = Ann.Call(Api::CountMessages{{{Chat, sent[125]}}});
+    EXPECT_EQ(counts.Counts.at(Chat), 4) << "Nobody missed what they wrote";
+    EXPECT_EQ(counts.Cursor, mine);
     EXPECT_EQ(Bob.Call(Api::CountMessages{{{Chat, sent[125]}}}).Counts.at(Chat), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "base/DateTime.h"
 #include "core/Service.h"
 #include "social/SocialTest.h"
 #include "social/friends/PlayerFriend.h"
@@ -12,6 +13,26 @@ protected:
     static MessagingService& Realtime() { return *Service<MessagingService>::Get(); }
     static SeenService& Seen() { return *Service<SeenService>::Get(); }
     std::string Chat() const { return Other.ChannelWith(OurID()); }
+
+    /// A chat message of the other player's, as it comes live.
+    RealtimeMessage Live(const std::string& chat, std::string_view text, int64_t timetoken) const {
+        using namespace SharedMessagingUtils;
+        return {chat, timetoken,
+                Json::Object({{MessageTypeKey, TypeText(MessageType::ChatTextMessage)},
+                              {PlayerIDKey, Other.TitleId},
+                              {MessageKey, EncodeMessage(text)}})};
+    }
+    RealtimeMessage SentByOther(const std::string& chat, std::string_view text) {
+        return Live(chat, text, Other.Say(chat, text));
+    }
+
+    /// Asks for the unseen counts, and lets `meanwhile` happen before they come.
+    void CountWhile(const std::function<void()>& meanwhile) {
+        Logged.Clear();
+        Seen().CalculateChatUnreadCounts();
+        meanwhile();
+        ASSERT_TRUE(AwaitLog("CountMessages answer"));
+    }
 };
 
 TEST_F(MessagingTest, OnlyTheFriendsMessagesAreUnseenAndTheCountIsRightAfterARelaunch) {
@@ -31,6 +52,28 @@ TEST_F(MessagingTest, OnlyTheFriendsMessagesAreUnseenAndTheCountIsRightAfterARel
     Launch();
     ASSERT_TRUE(Await([] { return Seen().UnreadSocial() > 0; }));
     EXPECT_EQ(Seen().UnreadSocial(), 2);
+}
+
+// The counts and the live messages come by different ways, and either may overtake the other.
+TEST_F(MessagingTest, TheCountsAgreeWithWhatCameWhileTheyWereOnTheirWay) {
+    LaunchAsFriends();
+    const std::string chat = Chat();
+    Seen().SeenFriendChat(chat);
+    Quit();
+    const RealtimeMessage counted = SentByOther(chat, "are you there?");
+    Launch();
+    ASSERT_TRUE(Await([] { return Seen().UnreadSocial() > 0; }));
+    // It comes live after the counts that took it in, as one that is sent while they are being made may.
+    Realtime().MessageHandler().ProcessMessage(counted);
+    EXPECT_EQ(Seen().UnreadSocial(), 1) << "Counted again";
+
+    // One that the service stamps after counting comes live before the counts.
+    const int64_t afterCounting = (DateTime::SystemNow() + std::chrono::hours(1)).SinceUnixEpoch().count();
+    CountWhile([&] { Realtime().MessageHandler().ProcessMessage(Live(chat, "hello", afterCounting)); });
+    EXPECT_EQ(Seen().UnreadSocial(), 2) << "One that came before the counts but was sent after them is lost";
+
+    CountWhile([&] { Seen().SeenFriendChat(chat); });
+    EXPECT_EQ(Seen().UnreadSocial(), 0) << "What the player has read since they were asked for is back";
 }
 
 TEST_F(MessagingTest, DamagedAndRepeatedPayloadsHaveNoEffect) {

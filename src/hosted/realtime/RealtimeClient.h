@@ -43,9 +43,10 @@ public:
     /// The latest `count` messages, oldest first, each with its timetoken and metadata.
     virtual void GetHistory(const std::string& channel, int count,
                             Action<const std::vector<RealtimeMessage>&> onSuccess, Failure onFailure) = 0;
-    /// For each channel, how many messages are newer than its timetoken.
+    /// For each channel, how many messages are newer than its timetoken; and the timetoken up to which they count, as
+    /// live messages may come before the answer or after it.
     virtual void CountMessages(std::map<std::string, int64_t> after,
-                               Action<const std::map<std::string, int>&> onSuccess, Failure onFailure) = 0;
+                               Action<const std::map<std::string, int>&, int64_t> onSuccess, Failure onFailure) = 0;
 };
 
 }  // namespace Halvex

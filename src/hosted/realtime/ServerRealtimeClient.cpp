@@ -50,8 +50,9 @@ void ServerRealtimeClient::GetHistory(const std::string& channel, int count,
 }
 
 void ServerRealtimeClient::CountMessages(std::map<std::string, int64_t> after,
-                                         Action<const std::map<std::string, int>&> onSuccess, Failure onFailure) {
-    const auto forward = [onSuccess](const Api::MessageCounts& answer) { onSuccess(answer.Counts); };
+                                         Action<const std::map<std::string, int>&, int64_t> onSuccess,
+                                         Failure onFailure) {
+    const auto forward = [onSuccess](const Api::MessageCounts& answer) { onSuccess(answer.Counts, answer.Cursor); };
     Send(Api::CountMessages{.After = std::move(after)}, forward, std::move(onFailure));
 }
 

@@ -21,8 +21,8 @@ public:
     void Signal(const std::string& channel, std::vector<std::string> signal, Failure onFailure) override;
     void GetHistory(const std::string& channel, int count, Action<const std::vector<RealtimeMessage>&> onSuccess,
                     Failure onFailure) override;
-    void CountMessages(std::map<std::string, int64_t> after, Action<const std::map<std::string, int>&> onSuccess,
-                       Failure onFailure) override;
+    void CountMessages(std::map<std::string, int64_t> after,
+                       Action<const std::map<std::string, int>&, int64_t> onSuccess, Failure onFailure) override;
 
 private:
     template <class Request, class Function>

@@ -111,7 +111,8 @@ Api::History GetHistory(Call& call, const Api::GetHistory& request) {
 
 Api::MessageCounts CountMessages(Call& call, const Api::CountMessages& request) {
     RequireAtMost("channels", request.After.size(), MaxChannels);
-    Api::MessageCounts answer;
+    // One transaction: no message comes between this cursor and the counts.
+    Api::MessageCounts answer{.Cursor = Channels::LastTimetoken(call)};
     for (const auto& [channel, after] : request.After) {
         if (Channels::IsOpenToCaller(call, channel))
             answer.Counts[channel] = Channels::CountAfter(call, channel, after);

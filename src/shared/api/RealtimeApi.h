@@ -87,7 +87,10 @@ struct GetHistory {
 struct MessageCounts {
     /// By channel; one that the caller may not read is left out. The caller's own messages are not counted.
     std::map<std::string, int> Counts;
-    HALVEX_WIRE_FIELDS(Counts)
+    /// The counts take in every message up to this timetoken and none after it, so that a reader can tell which of
+    /// the messages it gets live they hold.
+    int64_t Cursor = 0;
+    HALVEX_WIRE_FIELDS(Counts, Cursor)
 };
 
 struct CountMessages {

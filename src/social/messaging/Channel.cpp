@@ -42,15 +42,26 @@ bool Channel::NewMessage(const std::string& senderID, const RealtimeMessage& mes
         return false;
     }
     _history.push_back(message);
-    if (_type == ChannelType::Friend && senderID != ClientPlayerInfo::TitlePlayerID()) {
+    if (_type == ChannelType::Friend && senderID != ClientPlayerInfo::TitlePlayerID() &&
+        message.Timetoken > _countedThrough) {
         ++_unseenMessageCount;
+        _countedLive.push_back(message.Timetoken);
         Service<SeenService>::Get()->NewFriendChatMessage(_channelID);
     }
     return true;
 }
 
+void Channel::SetUnreadMessageCount(int count, int64_t after, int64_t cursor) {
+    // Asked for before the player last looked here: what it counts has been read since.
+    if (after != _lastTimeSeen) return;
+    std::erase_if(_countedLive, [cursor](int64_t timetoken) { return timetoken <= cursor; });
+    _unseenMessageCount = count + static_cast<int>(_countedLive.size());
+    _countedThrough = std::max(_countedThrough, cursor);
+}
+
 void Channel::SeenMessages() {
     _unseenMessageCount = 0;
+    _countedLive.clear();
     // The clock's token drops the fraction of its second, and a message of that second has been seen as well.
     _lastTimeSeen = std::max(TimeTokenNow(), _history.empty() ? 0 : _history.back().Timetoken);
     Preferences::Get().SetString(LastSeenKey(), std::to_string(_lastTimeSeen));

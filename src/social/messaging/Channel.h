@@ -19,7 +19,9 @@ public:
     const std::string& ChannelID() const { return _channelID; }
     ChannelType Type() const { return _type; }
     int UnseenMessageCount() const { return _unseenMessageCount; }
-    void SetUnreadMessageCount(int count) { _unseenMessageCount = count; }
+    /// Takes the service's count of the messages after the timetoken `after` and up to `cursor`, and adds the live
+    /// messages that it lacks.
+    void SetUnreadMessageCount(int count, int64_t after, int64_t cursor);
     /// A timetoken.
     int64_t LastTimeSeen() const { return _lastTimeSeen; }
     const std::vector<RealtimeMessage>& History() const { return _history; }
@@ -35,6 +37,10 @@ private:
     std::string _channelID;
     ChannelType _type;
     int _unseenMessageCount = 0;
+    /// The service's count took in every message up to this timetoken: such a one that comes live later is not new.
+    int64_t _countedThrough = 0;
+    /// The timetokens of the live messages in `_unseenMessageCount`, which a count that overtook them lacks.
+    std::vector<int64_t> _countedLive;
     int64_t _lastTimeSeen = 0;
     std::vector<RealtimeMessage> _history;
 };

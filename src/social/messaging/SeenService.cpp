@@ -43,7 +43,10 @@ void SeenService::CalculateChatUnreadCounts() {
     RealtimeClient* client = messaging->ClientFor("fetch the message counts");
     if (!client) return;
     Log::Filtered(RealtimeLog, "Getting the message counts of {} channels", lastSeen.size());
-    client->CountMessages(std::move(lastSeen), {this, &SeenService::TakeCounts}, {this, LogRealtimeFailure});
+    const auto onCounts = [this, lastSeen](const std::map<std::string, int>& counts, int64_t cursor) {
+        TakeCounts(lastSeen, counts, cursor);
+    };
+    client->CountMessages(lastSeen, {this, onCounts}, {this, LogRealtimeFailure});
 }
 
 void SeenService::CalculateUnreadMail() {
@@ -62,10 +65,11 @@ void SeenService::RefreshSeenFriendInvites() {
     OnSeenUpdated.Raise();
 }
 
-void SeenService::TakeCounts(const std::map<std::string, int>& counts) {
+void SeenService::TakeCounts(const std::map<std::string, int64_t>& asked, const std::map<std::string, int>& counts,
+                             int64_t cursor) {
     for (const auto& [id, count] : counts) {
         if (const Ref<Channel> channel = Service<MessagingService>::Get()->FindChannel(id)) {
-            channel->SetUnreadMessageCount(count);
+            channel->SetUnreadMessageCount(count, asked.at(id), cursor);
         } else {
             Log::Error("No channel with ID '{0}', cant SetUnreadMessageCount()", id);
         }

@@ -49,7 +49,9 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void TakeCounts(const std::map<std::string, int>& counts);
+    /// `asked` holds the timetoken after which each channel was counted, and `cursor` the one up to which.
+    void TakeCounts(const std::map<std::string, int64_t>& asked, const std::map<std::string, int>& counts,
+                    int64_t cursor);
     void SeenChat(const std::string& channelID);
 
     int _unreadFriendChatMessages = 0;
