@@ -1,5 +1,6 @@
 #include "core/config/Asset.h"
 #include "engine/localization/Localization.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -10,7 +11,9 @@
 #include "gameplay/crowd/PlayerController.h"
 #include "gameplay/levels/Markers.h"
 #include "gameplay/presentation/IncentiveTextManager.h"
+#include "gameplay/presentation/MoveHand.h"
 #include "ui/framework/UIService.h"
+#include "ui/menu/MainMenuViewModel.h"
 #include "ui/run/CharacterDetails.h"
 #include "ui/run/CounterText.h"
 
@@ -153,6 +156,27 @@ TEST_F(RunScreenTest, ARestartAtAnyMomentEndsOnTheHomeScreenAlone) {
         reach();
         Run().RestartGame();
         ExpectHomeAlone();
+    }
+}
+
+TEST_F(RunScreenTest, OnlyALevelWithAPuckHasTheSteeringHintPushUpAsWell) {
+    // Sugar Smash and Sawmill have a puck, and their neighbours none; 14 is on another map, which loads while the
+    // home screen shows.
+    SetPreference("level", 9);
+    Launch();
+    SceneObject& home = Service<UIService>::Get()->Object().GetInChildren<MainMenuViewModel>(Among::All)->Object();
+    const AnchoredRect& hand = *home.GetInChildren<MoveHand>()->Object().Get<AnchoredRect>();
+    for (const auto& [level, hasPuck] : {std::pair{9, true}, {8, false}, {14, true}, {15, false}}) {
+        if (level != Run().Level()) Run().SetLevelAndRestart(level);
+        ASSERT_TRUE(RunUntil([] { return !Run().IsRestarting(); })) << level;
+        float highest = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            RunFrames();
+            highest = std::max(highest, hand.AnchoredPosition().y);
+        }
+        EXPECT_TRUE(Shows("Drag to steer")) << level;
+        EXPECT_EQ(home.FindChild("PushUp")->IsActive(), hasPuck) << level;
+        EXPECT_EQ(highest > 40, hasPuck) << level << ": the hand rose " << highest;
     }
 }
 

@@ -148,6 +148,8 @@ void BuildLevel(SceneObject& level, const LevelPlan& plan, World world) {
     AddFloor(level, floor, world);
     AddRails(level, floor, plan.Width);
     level.Get<Level>()->Wiring()._anchorReach = plan.Width / 2 - KerbWidth - Tuning::FormationWidth / 2;
+    level.Get<Level>()->Wiring()._hasPuck =
+        std::ranges::any_of(plan.Pieces, [](const AnyPiece& any) { return any.Piece->Kind == "puck"; });
     AddSafeGround(level, {-plan.Width / 2, plan.Width / 2, plan.Length - SafeGroundBeforeFinish, end});
     AddPlayerLane(level, plan);
     AddStartingCrowd(level, plan.Crowd);

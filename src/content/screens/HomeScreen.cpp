@@ -46,13 +46,19 @@ Piece SideButtons(MainMenuViewModel& screen) {
     });
 }
 
-Piece SteeringHint() {
+Piece SteeringHint(MainMenuViewModelFields& fields) {
+    // A push takes the fingertip from the track up to the arrow.
+    const Piece hand = Stack({Icon("hand", 130).At(Align::Center, {12, -52})})
+                           .With<MoveHand>({._speed = 2.4f, ._pushHeight = 60})
+                           .Bind(fields._moveHand);
     const Piece track = Stack({
         Icon("back", 40).At(Align::Left, {10, 0}),
         Icon("next", 40).At(Align::Right, {-10, 0}),
-        Stack({Stack({Icon("hand", 130).At(Align::Center, {12, -52})}).With<MoveHand>({._speed = 2.4f})}).Size(320, 1),
+        Stack({hand}).Size(320, 1),
     });
-    return Column({Heading(Term("drag-to-steer"), 44), track.Backed(Theme::Glass, Theme::Round).Size(500, 60)})
+    // Shown only where a push up drives a puck.
+    const Piece pushUp = Icon("arrow-up", 110).Named("PushUp").Hidden().Bind(fields._pushUpArrow);
+    return Column({Heading(Term("drag-to-steer"), 44), pushUp, track.Backed(Theme::Glass, Theme::Round).Size(500, 60)})
         .Gap(10)
         .Width(800);
 }
@@ -73,7 +79,7 @@ Piece Layout(MainMenuViewModel& screen) {
         SideButtons(screen).At(Align::TopRight, {-30, -Theme::TopBarHeight - 20}),
         Heading("", 128).MaxWidth(680).At(Align::Top, {0, -230}).Bind(fields._levelText),
         ContainerStrip().At(Align::Top, {0, -410}).Bind(fields._containerInventory),
-        SteeringHint().At(Align::Bottom, {0, 560}),
+        SteeringHint(fields).At(Align::Bottom, {0, 560}),
         PlayButton(screen).At(Align::Bottom, {0, 260}).Pivot(Align::Bottom),
     });
 }

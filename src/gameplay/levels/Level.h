@@ -17,6 +17,8 @@ struct LevelFields {
     /// How far to either side of the middle of the track the formation's anchor may go, so that the formation stays
     /// within the track's walls.
     float _anchorReach = std::numeric_limits<float>::infinity();
+    /// Its puck goes only where the joystick sends it, so the home screen shows how to drive it.
+    bool _hasPuck = false;
 };
 
 /// One playable level. It finds its markers among the objects below it, and puts a runner on each `AIStart`.
@@ -31,6 +33,7 @@ public:
 
     bool Active() const { return _active; }
     float AnchorReach() const { return _anchorReach; }
+    bool HasPuck() const { return _hasPuck; }
     int TotalCollectables() const { return _totalCollectables; }
     const Ref<Halvex::PlayerStart>& PlayerStart() const { return _playerStart; }
     const Ref<Halvex::FinishLine>& FinishLine() const { return _finishLine; }

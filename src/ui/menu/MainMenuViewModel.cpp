@@ -6,6 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
+#include "gameplay/levels/Level.h"
+#include "gameplay/levels/LevelController.h"
+#include "gameplay/presentation/MoveHand.h"
 #include "gameplay/run/GameController.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "social/mail/MailPopup.h"
@@ -45,6 +48,7 @@ void MainMenuViewModel::OnShow() {
     ShowDisplayName();
     _avatarDisplay->Init(LocalPlayer().HalvexProfile());
     _containerInventory->RefreshContainers();
+    ShowHowToDrive();
 }
 
 void MainMenuViewModel::ShowDisplayName() {
@@ -53,6 +57,13 @@ void MainMenuViewModel::ShowDisplayName() {
 
 void MainMenuViewModel::ShowDailyRewardsButton(bool show) {
     _dailyRewardsButton->SetActive(show);
+}
+
+void MainMenuViewModel::ShowHowToDrive() {
+    const Ref<Level> level = Service<LevelController>::Get()->ActiveLevel();
+    const bool hasPuck = level && level->HasPuck();
+    _pushUpArrow->SetActive(hasPuck);
+    _moveHand->SetPushesUp(hasPuck);
 }
 
 void MainMenuViewModel::OnPlayPressed() {

@@ -6,6 +6,7 @@ namespace Halvex {
 
 class AvatarDisplay;
 class ContainerInventoryUI;
+class MoveHand;
 class Text;
 
 struct MainMenuViewModelFields {
@@ -17,6 +18,9 @@ struct MainMenuViewModelFields {
     Ref<SceneObject> _settingsButton;
     Ref<SceneObject> _dailyRewardsButton;
     Ref<SceneObject> _devMessagesButton;
+    Ref<MoveHand> _moveHand;
+    /// Above the steering track, for a level with a puck.
+    Ref<SceneObject> _pushUpArrow;
 };
 
 /// The home screen: who is playing, which level is next, and the button that starts it.
@@ -36,6 +40,8 @@ private:
     void OnStart() override;
     void OnShow() override;
     void ShowDisplayName();
+    /// The tab menu shows the screen again once a restart has put the level in place.
+    void ShowHowToDrive();
 };
 
 }  // namespace Halvex
