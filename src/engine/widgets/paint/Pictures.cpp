@@ -47,13 +47,14 @@ Vec2 Exit(int sector, float share) {
     return Vec2(0.5f) + direction * (0.5f * share);
 }
 
-/// The sectors that hold a texel which is not clear, or that filtering reaches one from, outside the middle square.
-/// Walking outwards from any such texel ends at a clear one or at the edge, so the texels on those borders will do.
-std::vector<bool> ShownSectors(const Bitmap& picture) {
+/// For each sector, how far out it holds a texel that is not clear, or that filtering reaches one from, outside the
+/// middle square: as the share of the picture's size of the square that holds them all, or 0 for none. Walking
+/// outwards from any such texel ends at a clear one or at the edge, so the texels on those borders will do.
+std::vector<float> ShownSectors(const Bitmap& picture) {
     const int side = picture.Width();
     const float half = static_cast<float>(side) / 2;
     const float middle = half * MiddleShare;
-    std::vector<bool> shown(Sectors, false);
+    std::vector<float> shown(Sectors, 0);
     const auto isClear = [&](int x, int y) { return picture.At(x, y) == Pixel{}; };
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -62,35 +63,56 @@ std::vector<bool> ShownSectors(const Bitmap& picture) {
                                   isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1);
             // Rows count from the top, and angles from the right, anticlockwise.
             const Vec2 offset(static_cast<float>(x) + 0.5f - half, half - static_cast<float>(y) - 0.5f);
-            if (!onBorder || std::max(std::abs(offset.x), std::abs(offset.y)) + Reach < middle) continue;
+            const float extent = std::max(std::abs(offset.x), std::abs(offset.y)) + Reach;
+            if (!onBorder || extent < middle) continue;
             const float distance = glm::length(offset);
             const float spread = distance > Reach ? std::asin(Reach / distance) : Pi;
             const float angle = std::atan2(offset.y, offset.x);
             const int first = static_cast<int>(std::floor((angle - spread) / (2 * Pi) * Sectors));
             const int last = static_cast<int>(std::floor((angle + spread) / (2 * Pi) * Sectors));
             for (int sector = first; sector <= std::min(last, first + Sectors - 1); ++sector) {
-                shown[(sector % Sectors + Sectors) % Sectors] = true;
+                float& share = shown[(sector % Sectors + Sectors) % Sectors];
+                share = std::max(share, std::min(extent / half, 1.0f));
             }
         }
     }
     return shown;
 }
 
-/// The middle square in a fan of one triangle for each run of sectors, and the runs that show out to the edge. Where
-/// two parts meet they share their corners, so that no pixel on the seam is drawn twice or left out.
+/// The middle square in a fan of one triangle for each run of sectors, and the runs that show out as far as they
+/// hold something. Where two parts meet they share their corners, so that no pixel on the seam is drawn twice or left
+/// out: a run that goes on past an eighth of a turn keeps one reach.
 std::vector<PicturePart> FindShownParts(const Bitmap& picture) {
     if (picture.Width() != picture.Height() || picture.Width() < LeastSideWithParts) return {};
-    const std::vector<bool> shown = ShownSectors(picture);
-    if (static_cast<float>(std::ranges::count(shown, true)) > (1 - LeastClearShare) * Sectors) return {};
+    std::vector<float> shown = ShownSectors(picture);
+    if (static_cast<float>(std::ranges::count_if(shown, [](float share) { return share > 0; })) >
+        (1 - LeastClearShare) * Sectors) {
+        return {};
+    }
+    // A run that crosses the start of the turn is measured from its end.
+    const auto firstClear = std::ranges::find(shown, 0.0f);
+    if (firstClear == shown.end()) return {};
+    for (int start = static_cast<int>(firstClear - shown.begin()), step = 0; step < Sectors;) {
+        int length = 0;
+        float reach = 0;
+        while (length < Sectors && shown[(start + length) % Sectors] > 0) {
+            reach = std::max(reach, shown[(start + length) % Sectors]);
+            ++length;
+        }
+        for (int i = 0; i < length; ++i) shown[(start + i) % Sectors] = reach;
+        step += std::max(length, 1);
+        start = (start + std::max(length, 1)) % Sectors;
+    }
 
     std::vector<PicturePart> parts;
     for (int first = 0; first < Sectors;) {
         int end = first + 1;
-        while (end < Sectors && end % SectorsPerEighth != 0 && shown[end] == shown[first]) ++end;
+        while (end < Sectors && end % SectorsPerEighth != 0 && (shown[end] > 0) == (shown[first] > 0)) ++end;
         const Vec2 innerFirst = Exit(first, MiddleShare);
         const Vec2 innerEnd = Exit(end, MiddleShare);
         parts.push_back({Vec2(0.5f), innerFirst, innerEnd, innerEnd});
-        if (shown[first]) parts.push_back({innerFirst, Exit(first, 1), Exit(end, 1), innerEnd});
+        if (shown[first] > 0)
+            parts.push_back({innerFirst, Exit(first, shown[first]), Exit(end, shown[first]), innerEnd});
         first = end;
     }
     return parts;
