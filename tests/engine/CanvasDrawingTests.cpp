@@ -56,6 +56,36 @@ TEST_F(CanvasDrawingTest, MasksFillsCornersAndGreyShowInThePicture) {
     EXPECT_LT(grey.R, 128);
 }
 
+TEST_F(CanvasDrawingTest, RaysAreDrawnOnlyWhereTheyShowAndLookAsIfDrawnWhole) {
+    Place<Image>(Root, {2000, 2000}, {}, Color{0.2f, 0.4f, 0.9f});
+    Image& rays = Place<Image>(Root, {1500, 1500}, {0, 60}, Sprite("decor/rays"));
+    rays.Object().SetLocalRotation(Euler(0, 0, 17));
+    const auto draw = [&](float fillAmount) {
+        rays.SetFillAmount(fillAmount);
+        RunFrames();
+        const size_t before = Gpu::Get().Triangles();
+        Bitmap picture = Renderer::Get().Screenshot(Edges::Plain);
+        return std::pair(std::move(picture), Gpu::Get().Triangles() - before);
+    };
+    // Cut short by a sliver of its clear edge, a picture is drawn whole.
+    const auto [whole, wholeTriangles] = draw(0.9999f);
+    const auto [inParts, partsTriangles] = draw(1);
+
+    EXPECT_GT(partsTriangles, wholeTriangles);
+    int unlike = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const Pixel a = whole.At(x, y);
+            const Pixel b = inParts.At(x, y);
+            // The parts' corners are worked out apart, and filtering can round a colour a step or two otherwise.
+            const int difference = std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+            EXPECT_LE(difference, 2) << x << ", " << y;
+            unlike += difference > 0;
+        }
+    }
+    EXPECT_LT(unlike, whole.Width());
+}
+
 TEST_F(CanvasDrawingTest, ShapesSpritesEmojiAndTextTakeOneDrawCall) {
     DrawFrame();
     const size_t forNothing = Gpu::Get().DrawCalls();

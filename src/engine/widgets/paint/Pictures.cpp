@@ -20,6 +20,104 @@ constexpr float GreatestEnlargement = 4;
 
 constexpr int SharpDiscReach = 4;
 
+/// A square picture is looked at in sectors of a degree round its middle, for the parts of it that show.
+constexpr int Sectors = 360;
+constexpr int SectorsPerEighth = Sectors / 8;
+constexpr int LeastSideWithParts = 256;
+/// Near the middle every sector holds something, so the square there is drawn whole.
+constexpr float MiddleShare = 0.25f;
+/// Below this share of clear sectors, drawing the picture whole costs less than its parts.
+constexpr float LeastClearShare = 0.25f;
+/// How far from a texel that is not clear a sample can take it in: filtering reaches the texels on either side.
+constexpr float Reach = 3;
+
+/// Where a line from the middle at the start of a sector leaves a square of that share of the picture's size, in
+/// fractions of the picture. Each eighth of a turn runs along one side, and begins exactly on a corner or an axis.
+Vec2 Exit(int sector, float share) {
+    Vec2 direction;
+    if (sector % SectorsPerEighth == 0) {
+        const int eighth = sector / SectorsPerEighth % 8;
+        constexpr Vec2 starts[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        direction = starts[eighth];
+    } else {
+        const float angle = 2 * Pi * static_cast<float>(sector) / Sectors;
+        direction = Vec2(std::cos(angle), std::sin(angle));
+        direction /= std::max(std::abs(direction.x), std::abs(direction.y));
+    }
+    return Vec2(0.5f) + direction * (0.5f * share);
+}
+
+/// For each sector, how far out it holds a texel that is not clear, or that filtering reaches one from, outside the
+/// middle square: as the share of the picture's size of the square that holds them all, or 0 for none. Walking
+/// outwards from any such texel ends at a clear one or at the edge, so the texels on those borders will do.
+std::vector<float> ShownSectors(const Bitmap& picture) {
+    const int side = picture.Width();
+    const float half = static_cast<float>(side) / 2;
+    const float middle = half * MiddleShare;
+    std::vector<float> shown(Sectors, 0);
+    const auto isClear = [&](int x, int y) { return picture.At(x, y) == Pixel{}; };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (isClear(x, y)) continue;
+            const bool onBorder = x == 0 || y == 0 || x == side - 1 || y == side - 1 || isClear(x - 1, y) ||
+                                  isClear(x + 1, y) || isClear(x, y - 1) || isClear(x, y + 1);
+            // Rows count from the top, and angles from the right, anticlockwise.
+            const Vec2 offset(static_cast<float>(x) + 0.5f - half, half - static_cast<float>(y) - 0.5f);
+            const float extent = std::max(std::abs(offset.x), std::abs(offset.y)) + Reach;
+            if (!onBorder || extent < middle) continue;
+            const float distance = glm::length(offset);
+            const float spread = distance > Reach ? std::asin(Reach / distance) : Pi;
+            const float angle = std::atan2(offset.y, offset.x);
+            const int first = static_cast<int>(std::floor((angle - spread) / (2 * Pi) * Sectors));
+            const int last = static_cast<int>(std::floor((angle + spread) / (2 * Pi) * Sectors));
+            for (int sector = first; sector <= std::min(last, first + Sectors - 1); ++sector) {
+                float& share = shown[(sector % Sectors + Sectors) % Sectors];
+                share = std::max(share, std::min(extent / half, 1.0f));
+            }
+        }
+    }
+    return shown;
+}
+
+/// The middle square in a fan of one triangle for each run of sectors, and the runs that show out as far as they
+/// hold something. Where two parts meet they share their corners, so that no pixel on the seam is drawn twice or left
+/// out: a run that goes on past an eighth of a turn keeps one reach.
+std::vector<PicturePart> FindShownParts(const Bitmap& picture) {
+    if (picture.Width() != picture.Height() || picture.Width() < LeastSideWithParts) return {};
+    std::vector<float> shown = ShownSectors(picture);
+    if (static_cast<float>(std::ranges::count_if(shown, [](float share) { return share > 0; })) >
+        (1 - LeastClearShare) * Sectors) {
+        return {};
+    }
+    // A run that crosses the start of the turn is measured from its end.
+    const auto firstClear = std::ranges::find(shown, 0.0f);
+    if (firstClear == shown.end()) return {};
+    for (int start = static_cast<int>(firstClear - shown.begin()), step = 0; step < Sectors;) {
+        int length = 0;
+        float reach = 0;
+        while (length < Sectors && shown[(start + length) % Sectors] > 0) {
+            reach = std::max(reach, shown[(start + length) % Sectors]);
+            ++length;
+        }
+        for (int i = 0; i < length; ++i) shown[(start + i) % Sectors] = reach;
+        step += std::max(length, 1);
+        start = (start + std::max(length, 1)) % Sectors;
+    }
+
+    std::vector<PicturePart> parts;
+    for (int first = 0; first < Sectors;) {
+        int end = first + 1;
+        while (end < Sectors && end % SectorsPerEighth != 0 && (shown[end] > 0) == (shown[first] > 0)) ++end;
+        const Vec2 innerFirst = Exit(first, MiddleShare);
+        const Vec2 innerEnd = Exit(end, MiddleShare);
+        parts.push_back({Vec2(0.5f), innerFirst, innerEnd, innerEnd});
+        if (shown[first] > 0)
+            parts.push_back({innerFirst, Exit(first, shown[first]), Exit(end, shown[first]), innerEnd});
+        first = end;
+    }
+    return parts;
+}
+
 DiscPatch AddDisc(Atlas& atlas, int reach) {
     constexpr int middle = 2 * DiscPatch::Radius;
     const float fieldPerTexel = 0.5f / reach;
@@ -90,9 +188,21 @@ Rect Pictures::TexelsOf(const Sprite& sprite, Drawing& drawing, float pixelWidth
     if (!isNew) return entry->second;
     const std::optional<Bitmap> picture = sprite.IsEmoji() ? Widgets::Get().Fonts().PaintEmoji(sprite.Name(), width)
                                                            : Bitmap::DecodeSvg(drawing.Document, width);
-    if (picture) return entry->second = _atlas.Add(*picture);
-    Log::Error("The sprite '{}' cannot be read", sprite.Name());
-    return {};
+    if (!picture) {
+        Log::Error("The sprite '{}' cannot be read", sprite.Name());
+        return {};
+    }
+    entry->second = _atlas.Add(*picture);
+    std::vector<PicturePart> parts = FindShownParts(*picture);
+    if (!parts.empty() && entry->second.Min != entry->second.Max) {
+        _shownParts[{entry->second.Min.x, entry->second.Min.y}] = std::move(parts);
+    }
+    return entry->second;
+}
+
+const std::vector<PicturePart>* Pictures::ShownParts(const Rect& texels) const {
+    const auto found = _shownParts.find({texels.Min.x, texels.Min.y});
+    return found == _shownParts.end() ? nullptr : &found->second;
 }
 
 }  // namespace Halvex

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/widgets/paint/Atlas.h"
 #include "engine/widgets/text/SetType.h"
@@ -17,6 +20,9 @@ struct GlyphPatch {
     Rect Area;
     Rect Texels;
 };
+
+/// Corners in fractions of a picture from its bottom left, in turn round a part of it.
+using PicturePart = std::array<Vec2, 4>;
 
 /// A sprite's drawing, and the sizes at which it has been painted.
 struct Drawing {
@@ -53,6 +59,9 @@ public:
     Drawing* Find(const Sprite& sprite);
     /// Painted at least that wide, within reason.
     Rect TexelsOf(const Sprite& sprite, Drawing& drawing, float pixelWidth);
+    /// For a large square picture that is mostly clear round its middle, such as rays, the parts of it that show:
+    /// what lies outside them is clear, and so is whatever filtering reaches of it. Null where all of it is drawn.
+    const std::vector<PicturePart>* ShownParts(const Rect& texels) const;
 
 private:
     Atlas _atlas;
@@ -60,6 +69,8 @@ private:
     DiscPatch _sharpDisc;
     std::unordered_map<uint64_t, GlyphPatch> _glyphs;
     std::unordered_map<std::string, std::optional<Drawing>> _drawings;
+    /// By the bottom left corner of the picture's texels.
+    std::map<std::pair<float, float>, std::vector<PicturePart>> _shownParts;
 };
 
 }  // namespace Halvex

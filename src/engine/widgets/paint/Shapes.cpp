@@ -48,7 +48,20 @@ void PaintCropped(Painter& painter, const Rect& whole, const Rect& texels, const
                   const Brush& brush) {
     const Rect shown = whole.Overlap(area);
     const auto texelAt = [&](Vec2 point) { return texels.At((point - whole.Min) / whole.Size()); };
-    if (radius <= 0) return painter.Quad(shown, {texelAt(shown.Min), texelAt(shown.Max)}, brush);
+    if (radius <= 0) {
+        const bool isWhole = shown.Min == whole.Min && shown.Max == whole.Max && brush.CutAt >= whole.Max.x;
+        const std::vector<PicturePart>* parts = brush.Sheet || !isWhole ? nullptr : painter.Stock().ShownParts(texels);
+        if (!parts) return painter.Quad(shown, {texelAt(shown.Min), texelAt(shown.Max)}, brush);
+        // What is left out is clear, and would change no pixel.
+        const auto corner = [&](Vec2 fraction) {
+            const Vec2 point = whole.At(fraction);
+            return Painter::Corner{point, texelAt(point)};
+        };
+        for (const PicturePart& part : *parts) {
+            painter.Quad({corner(part[0]), corner(part[1]), corner(part[2]), corner(part[3])}, brush);
+        }
+        return;
+    }
 
     radius = std::min({radius, shown.Size().x / 2, shown.Size().y / 2});
     const Rect centers = shown.Inside(radius);
