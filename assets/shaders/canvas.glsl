@@ -1,4 +1,5 @@
-// Everything on a canvas: pictures, and glyphs and rounded shapes from distance fields.
+// Everything on a canvas: pictures, and glyphs and rounded shapes from distance fields. SOLID fills with the tint
+// alone, for the plain rectangles that a picture would only multiply by one.
 
 uniform mat4 viewProjection;
 uniform vec2 sheetSize;
@@ -30,6 +31,9 @@ void main() {
 out vec4 color;
 
 void main() {
+#ifdef SOLID
+    color = tint;
+#else
     vec4 picture = texture(sheet, texel / sheetSize);
 
     vec2 texelsPerPixel = fwidth(texel);
@@ -37,6 +41,7 @@ void main() {
     float cover = smoothstep(max(finish.y - blur, 0.0), finish.y + blur, picture.a);
 
     color = (finish.x > 0.0 ? vec4(cover) : picture) * tint;
+#endif
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), finish.w);
     color.rgb = mix(color.rgb, vec3(color.a), 0.6 * max(1.0 - abs(glint), 0.0));
 }

@@ -23,6 +23,7 @@ Rect BoundsOf(const std::array<Point, 4>& points, Vec3 Point::*position) {
 Painter::Painter()
     : _pictures(std::make_unique<Pictures>()),
       _shader("canvas"),
+      _solidShader("canvas", {"SOLID"}),
       _buffer(sizeof(Vertex), {{3, offsetof(Vertex, Position)},
                                {2, offsetof(Vertex, Texel)},
                                {4, offsetof(Vertex, Tint)},
@@ -78,8 +79,8 @@ void Painter::Quad(const std::array<Corner, 4>& corners, const Brush& brush) {
     const bool isWhole = clip.Contains(bounds);
     if (!isWhole && bounds.Overlap(clip).IsEmpty()) return;
 
-    if (_batches.empty() || _batches.back().Sheet != brush.Sheet) {
-        _batches.push_back({brush.Sheet, _vertices.size() / 4});
+    if (_batches.empty() || _batches.back().Sheet != brush.Sheet || _batches.back().Solid != brush.Solid) {
+        _batches.push_back({brush.Sheet, brush.Solid, _vertices.size() / 4});
     }
     if (isWhole) {
         _vertices.insert(_vertices.end(), quad.begin(), quad.end());
@@ -131,14 +132,21 @@ void Painter::AddClipped(const std::array<Vertex, 4>& quad) {
 void Painter::Flush(const Mat4& viewProjection) {
     if (_vertices.empty()) return;
     _buffer.Upload(_vertices);
-    _shader.Use();
-    _shader.Set("viewProjection", viewProjection);
+    const Shader* current = nullptr;
     for (size_t i = 0; i < _batches.size(); ++i) {
-        const Texture& sheet = _batches[i].Sheet ? *_batches[i].Sheet : _pictures->Store().Sheet();
+        const Batch& batch = _batches[i];
+        Shader& shader = batch.Solid ? _solidShader : _shader;
+        if (std::exchange(current, &shader) != &shader) {
+            shader.Use();
+            shader.Set("viewProjection", viewProjection);
+        }
+        if (!batch.Solid) {
+            const Texture& sheet = batch.Sheet ? *batch.Sheet : _pictures->Store().Sheet();
+            sheet.Bind();
+            shader.Set("sheetSize", Vec2(sheet.Width(), sheet.Height()));
+        }
         const size_t end = i + 1 < _batches.size() ? _batches[i + 1].FirstQuad : _vertices.size() / 4;
-        sheet.Bind();
-        _shader.Set("sheetSize", Vec2(sheet.Width(), sheet.Height()));
-        _buffer.Draw(_batches[i].FirstQuad, end - _batches[i].FirstQuad);
+        _buffer.Draw(batch.FirstQuad, end - batch.FirstQuad);
     }
 }
 

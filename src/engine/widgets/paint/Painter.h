@@ -31,6 +31,9 @@ struct Brush {
     /// Null for the atlas.
     const Texture* Sheet = nullptr;
     bool Additive = false;
+    /// The tint alone, with no picture: a software renderer fills such a quad for much less than one it must look
+    /// up texels for.
+    bool Solid = false;
 };
 
 /// Gathers the quads of any number of canvases, and draws them with one call for each change of texture. Masks are cut
@@ -76,6 +79,7 @@ private:
 
     struct Batch {
         const Texture* Sheet;
+        bool Solid;
         size_t FirstQuad;
     };
 
@@ -85,6 +89,7 @@ private:
 
     std::unique_ptr<Pictures> _pictures;
     Shader _shader;
+    Shader _solidShader;
     QuadBuffer _buffer;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;

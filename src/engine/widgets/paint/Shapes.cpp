@@ -86,7 +86,10 @@ void PaintRounded(Painter& painter, const Rect& area, float radius, float softne
     radius = std::min({std::max(radius, softness), area.Size().x / 2, area.Size().y / 2});
     const bool isSharp = softness == 0 && radius * painter.PixelsPerUnit() >= LargeRadius;
     const auto [center, fieldPerTexel] = isSharp ? painter.Stock().SharpDisc() : painter.Stock().SoftDisc();
-    if (radius <= 0) return painter.Quad(area, {center, center}, brush);
+    if (radius <= 0) {
+        brush.Solid = true;
+        return painter.Quad(area, {center, center}, brush);
+    }
 
     // The four quarters of the disc's distance field make the corners, and its middle row and column the sides.
     const float margin = std::min(softness + 1 / painter.PixelsPerUnit(), radius);
