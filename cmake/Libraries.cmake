@@ -12,5 +12,9 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
+# Only its declarations: the web client opens the library itself, with the first request.
+add_library(CurlHeaders INTERFACE)
+target_include_directories(CurlHeaders SYSTEM INTERFACE ${Curl_INCLUDE_DIRS})
+
 add_library(Sqlite INTERFACE)
 target_link_libraries(Sqlite INTERFACE SQLiteCpp sqlite3)

@@ -1,5 +1,7 @@
 #include "hosted/web/WebClient.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 #include <curl/curl.h>
@@ -7,12 +9,76 @@
 namespace Halvex {
 namespace {
 
+constexpr char LibraryName[] = "libcurl.so.4";
 constexpr char AllowedSchemes[] = "http,https";
 constexpr long MaxRedirects = 5;
 // Time in which nobody polled, as during a pause or a stall, is not the server's fault.
 constexpr float LongestCountedGapSeconds = 0.25f;
 
+template <class Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
 }  // namespace
+
+/// The HTTP library, opened with the first request: a game that never goes online loads neither it nor the dozens of
+/// libraries that it needs in turn, which would lengthen every start.
+struct WebClient::Curl {
+    decltype(&curl_global_init) GlobalInit;
+    decltype(&curl_global_cleanup) GlobalCleanup;
+    decltype(&curl_multi_init) MultiInit;
+    decltype(&curl_multi_cleanup) MultiCleanup;
+    decltype(&curl_multi_add_handle) MultiAdd;
+    decltype(&curl_multi_remove_handle) MultiRemove;
+    decltype(&curl_multi_perform) MultiPerform;
+    decltype(&curl_multi_info_read) MultiInfoRead;
+    decltype(&curl_easy_init) EasyInit;
+    decltype(&curl_easy_cleanup) EasyCleanup;
+    decltype(&curl_easy_setopt) EasySetOption;
+    decltype(&curl_easy_getinfo) EasyGetInfo;
+    decltype(&curl_easy_strerror) EasyError;
+    decltype(&curl_slist_append) ListAppend;
+    decltype(&curl_slist_free_all) ListFree;
+
+    /// Null, once the reason is in the log, when the library cannot be opened.
+    static const Curl* Get() {
+        static const std::optional<Curl> library = Open();
+        return library ? &*library : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Open() {
+        // It stays open for as long as the process runs.
+        void* library = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            Log::Error("The HTTP library cannot be opened: {}", dlerror());
+            return std::nullopt;
+        }
+        Curl curl;
+        const bool found = Find(library, "curl_global_init", curl.GlobalInit) &&
+                           Find(library, "curl_global_cleanup", curl.GlobalCleanup) &&
+                           Find(library, "curl_multi_init", curl.MultiInit) &&
+                           Find(library, "curl_multi_cleanup", curl.MultiCleanup) &&
+                           Find(library, "curl_multi_add_handle", curl.MultiAdd) &&
+                           Find(library, "curl_multi_remove_handle", curl.MultiRemove) &&
+                           Find(library, "curl_multi_perform", curl.MultiPerform) &&
+                           Find(library, "curl_multi_info_read", curl.MultiInfoRead) &&
+                           Find(library, "curl_easy_init", curl.EasyInit) &&
+                           Find(library, "curl_easy_cleanup", curl.EasyCleanup) &&
+                           Find(library, "curl_easy_setopt", curl.EasySetOption) &&
+                           Find(library, "curl_easy_getinfo", curl.EasyGetInfo) &&
+                           Find(library, "curl_easy_strerror", curl.EasyError) &&
+                           Find(library, "curl_slist_append", curl.ListAppend) &&
+                           Find(library, "curl_slist_free_all", curl.ListFree);
+        if (!found) {
+            Log::Error("The HTTP library lacks a function: {}", dlerror());
+            return std::nullopt;
+        }
+        return curl;
+    }
+};
 
 /// One request, from sending to its answer.
 class WebClient::Transfer {
@@ -22,39 +88,40 @@ public:
 
     ~Transfer() {
         if (!_handle) return;
-        curl_multi_remove_handle(_multi, _handle);
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headers);
+        _curl->MultiRemove(_multi, _handle);
+        _curl->EasyCleanup(_handle);
+        _curl->ListFree(_headers);
     }
 
-    void Start(CURLM* multi) {
+    void Start(const Curl& curl, CURLM* multi) {
+        _curl = &curl;
         _multi = multi;
-        _handle = curl_easy_init();
-        curl_easy_setopt(_handle, CURLOPT_URL, _request.Url.c_str());
-        curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, AllowedSchemes);
-        curl_easy_setopt(_handle, CURLOPT_REDIR_PROTOCOLS_STR, AllowedSchemes);
-        curl_easy_setopt(_handle, CURLOPT_FOLLOWLOCATION, _request.JsonBody ? 0L : 1L);
-        curl_easy_setopt(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(_handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-        curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(_handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(_handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(_handle, CURLOPT_PRIVATE, this);
+        _handle = curl.EasyInit();
+        curl.EasySetOption(_handle, CURLOPT_URL, _request.Url.c_str());
+        curl.EasySetOption(_handle, CURLOPT_PROTOCOLS_STR, AllowedSchemes);
+        curl.EasySetOption(_handle, CURLOPT_REDIR_PROTOCOLS_STR, AllowedSchemes);
+        curl.EasySetOption(_handle, CURLOPT_FOLLOWLOCATION, _request.JsonBody ? 0L : 1L);
+        curl.EasySetOption(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl.EasySetOption(_handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl.EasySetOption(_handle, CURLOPT_NOSIGNAL, 1L);
+        curl.EasySetOption(_handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl.EasySetOption(_handle, CURLOPT_WRITEDATA, this);
+        curl.EasySetOption(_handle, CURLOPT_PRIVATE, this);
         if (_request.JsonBody) {
-            curl_easy_setopt(_handle, CURLOPT_POSTFIELDS, _request.JsonBody->c_str());
+            curl.EasySetOption(_handle, CURLOPT_POSTFIELDS, _request.JsonBody->c_str());
             AddHeader("Content-Type: application/json");
             AddHeader("Expect:");
         }
         if (!_request.Ticket.empty()) AddHeader("Authorization: Bearer " + _request.Ticket);
-        curl_easy_setopt(_handle, CURLOPT_HTTPHEADER, _headers);
-        curl_multi_add_handle(_multi, _handle);
+        curl.EasySetOption(_handle, CURLOPT_HTTPHEADER, _headers);
+        curl.MultiAdd(_multi, _handle);
     }
 
     void Finish(CURLcode result) {
         if (result == CURLE_WRITE_ERROR) return Fail("The answer is too large");
-        if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+        if (result != CURLE_OK) return Fail(_curl->EasyError(result));
         long status = 0;
-        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        _curl->EasyGetInfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         _response.Status = static_cast<int>(status);
         if (status / 100 != 2) _response.Error = fmt::format("HTTP status {}", status);
         _over = true;
@@ -83,8 +150,9 @@ private:
         return count;
     }
 
-    void AddHeader(const std::string& line) { _headers = curl_slist_append(_headers, line.c_str()); }
+    void AddHeader(const std::string& line) { _headers = _curl->ListAppend(_headers, line.c_str()); }
 
+    const Curl* _curl = nullptr;
     WebRequest _request;
     Action<const WebResponse&> _onAnswer;
     WebResponse _response;
@@ -95,32 +163,39 @@ private:
     bool _over = false;
 };
 
-WebClient::WebClient(bool reachable) : _reachable(reachable), _multi(nullptr) {
-    if (!_reachable) return;
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
-}
+WebClient::WebClient(bool reachable) : _reachable(reachable), _multi(nullptr) {}
 
 WebClient::~WebClient() {
     _transfers.clear();
-    if (!_reachable) return;
-    curl_multi_cleanup(_multi);
-    curl_global_cleanup();
+    if (!_multi) return;
+    _curl->MultiCleanup(_multi);
+    _curl->GlobalCleanup();
 }
 
 void WebClient::Send(WebRequest request, Action<const WebResponse&> onAnswer) {
     if (_transfers.empty()) _lastPoll = std::chrono::steady_clock::now();
     Transfer& transfer = *_transfers.emplace_back(std::make_unique<Transfer>(std::move(request), std::move(onAnswer)));
-    if (_reachable) {
-        transfer.Start(_multi);
-    } else {
+    if (!_reachable) {
         transfer.Fail("No internet connection");
+    } else if (!OpenLibrary()) {
+        transfer.Fail("HTTP is not available");
+    } else {
+        transfer.Start(*_curl, _multi);
     }
+}
+
+bool WebClient::OpenLibrary() {
+    if (_multi) return true;
+    _curl = Curl::Get();
+    if (!_curl || _curl->GlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+    _multi = _curl->MultiInit();
+    if (!_multi) _curl->GlobalCleanup();
+    return _multi != nullptr;
 }
 
 void WebClient::Poll() {
     if (_transfers.empty()) return;
-    if (_reachable) CollectFinished();
+    if (_multi) CollectFinished();
 
     const auto now = std::chrono::steady_clock::now();
     const float gap = std::chrono::duration<float>(now - std::exchange(_lastPoll, now)).count();
@@ -137,10 +212,10 @@ void WebClient::Poll() {
 
 void WebClient::CollectFinished() {
     int count = 0;
-    curl_multi_perform(_multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+    _curl->MultiPerform(_multi, &count);
+    while (const CURLMsg* message = _curl->MultiInfoRead(_multi, &count)) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        _curl->EasyGetInfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(message->data.result);
     }
 }

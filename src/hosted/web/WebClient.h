@@ -46,11 +46,15 @@ public:
     void Poll();
 
 private:
+    struct Curl;
     class Transfer;
 
+    /// False when the HTTP library cannot be opened, and then requests fail.
+    bool OpenLibrary();
     void CollectFinished();
 
     bool _reachable;
+    const Curl* _curl = nullptr;
     void* _multi;
     std::vector<std::unique_ptr<Transfer>> _transfers;
     std::chrono::steady_clock::time_point _lastPoll;
