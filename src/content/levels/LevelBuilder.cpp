@@ -142,13 +142,13 @@ void AddFinish(SceneObject& level, const LevelPlan& plan) {
 
 }  // namespace
 
-void BuildLevel(SceneObject& level, const LevelPlan& plan, World world) {
+void BuildLevel(SceneObject& level, Level& owner, const LevelPlan& plan, World world) {
     const std::vector<TrackArea> floor = FloorOf(plan);
     const float end = std::ranges::max(floor, {}, &TrackArea::Far).Far;
     AddFloor(level, floor, world);
     AddRails(level, floor, plan.Width);
-    level.Get<Level>()->Wiring()._anchorReach = plan.Width / 2 - KerbWidth - Tuning::FormationWidth / 2;
-    level.Get<Level>()->Wiring()._hasPuck =
+    owner.Wiring()._anchorReach = plan.Width / 2 - KerbWidth - Tuning::FormationWidth / 2;
+    owner.Wiring()._hasPuck =
         std::ranges::any_of(plan.Pieces, [](const AnyPiece& any) { return any.Piece->Kind == "puck"; });
     AddSafeGround(level, {-plan.Width / 2, plan.Width / 2, plan.Length - SafeGroundBeforeFinish, end});
     AddPlayerLane(level, plan);

@@ -4,10 +4,11 @@
 
 namespace Halvex {
 
+class Level;
 class SceneObject;
 struct LevelPlan;
 
-/// Puts everything that the plan describes under the level's object.
-void BuildLevel(SceneObject& level, const LevelPlan& plan, World world);
+/// Puts everything that the plan describes under `contents`, which lies below the level.
+void BuildLevel(SceneObject& contents, Level& level, const LevelPlan& plan, World world);
 
 }  // namespace Halvex

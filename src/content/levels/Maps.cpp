@@ -11,6 +11,25 @@
 #include "gameplay/levels/Map.h"
 
 namespace Halvex {
+namespace {
+
+/// What a level holds, built when the level is first shown: a map has several, and a start shows only one of them.
+/// It is built out of sight and then shown whole, as it would be had it come with the scene.
+class LevelContents final : public Component {
+public:
+    LevelContents(LevelPlan plan, World world) : _plan(std::move(plan)), _world(world) {}
+
+private:
+    void OnCreate() override {
+        Level& level = *Ref(Object().Get<Level>());
+        Object().AddChild("Contents", [&](SceneObject& contents) { BuildLevel(contents, level, _plan, _world); });
+    }
+
+    LevelPlan _plan;
+    World _world;
+};
+
+}  // namespace
 
 const std::vector<MapPlan>& MapPlans() {
     return Cached([] { return LoadMapPlans(); });
@@ -47,7 +66,7 @@ void BuildMapScene(SceneObject& scene, World world, std::span<const std::optiona
         SceneObject& level = map.AddChild("Level");
         level.SetActive(false);
         level.Add<Level>();
-        if (plan) BuildLevel(level, *plan, world);
+        if (plan) level.Add<LevelContents>(*plan, world);
     }
 }
 
