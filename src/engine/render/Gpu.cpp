@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int SpriteSize = 96;
 constexpr int KeptHeapBytes = 32 << 20;
+constexpr uintptr_t HugePageBytes = uintptr_t{2} << 20;
+constexpr size_t ReservedHeapBytes = size_t{256} << 20;
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -26,6 +30,22 @@ Bitmap LoadSprite(const std::string& name) {
     return {1, 1, Colors::White};
 }
 
+/// Every page touched for the first time costs a fault, and in a virtual machine a dear one: a start faults in some
+/// sixty megabytes of heap, which four-kilobyte pages turn into fifteen thousand faults. So the heap grows at once by
+/// the reserve, which costs nothing until it is touched, and the system is asked to back it with huge pages.
+void ReserveHeap() {
+    mallopt(M_TOP_PAD, ReservedHeapBytes);
+    // Larger than any free block, so it comes from the top of the heap, which grows by the reserve on the way.
+    void* block = malloc(KeptHeapBytes - HugePageBytes);
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(block) + HugePageBytes - 1) / HugePageBytes * HugePageBytes;
+    const uintptr_t to = reinterpret_cast<uintptr_t>(sbrk(0)) / HugePageBytes * HugePageBytes;
+    // An allocator that keeps its blocks elsewhere than below the break gets no advice.
+    if (block && from < to && to - from <= ReservedHeapBytes + KeptHeapBytes) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+    free(block);
+}
+
 }  // namespace
 
 Gpu::Gpu() {
@@ -33,6 +53,7 @@ Gpu::Gpu() {
     // faulting them in again could double the frame.
     mallopt(M_TRIM_THRESHOLD, 2 * KeptHeapBytes);
     mallopt(M_MMAP_THRESHOLD, KeptHeapBytes);
+    ReserveHeap();
 }
 
 void Gpu::Prepare() {
