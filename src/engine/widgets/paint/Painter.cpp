@@ -1,5 +1,6 @@
 #include "engine/widgets/paint/Painter.h"
 
+#include "engine/render/Gpu.h"
 #include "engine/render/Texture.h"
 #include "engine/widgets/paint/Pictures.h"
 
@@ -36,6 +37,7 @@ void Painter::Begin(float pixelsPerUnit) {
     // Starting afresh drops whatever is no longer shown.
     if (_pictures->Store().IsFull()) _pictures = std::make_unique<Pictures>();
     _pixelsPerUnit = pixelsPerUnit;
+    _fillsSolids = Gpu::Get().IsSoftware();
     _vertices.clear();
     _batches.clear();
 }
@@ -79,8 +81,9 @@ void Painter::Quad(const std::array<Corner, 4>& corners, const Brush& brush) {
     const bool isWhole = clip.Contains(bounds);
     if (!isWhole && bounds.Overlap(clip).IsEmpty()) return;
 
-    if (_batches.empty() || _batches.back().Sheet != brush.Sheet || _batches.back().Solid != brush.Solid) {
-        _batches.push_back({brush.Sheet, brush.Solid, _vertices.size() / 4});
+    const bool solid = brush.Solid && _fillsSolids;
+    if (_batches.empty() || _batches.back().Sheet != brush.Sheet || _batches.back().Solid != solid) {
+        _batches.push_back({brush.Sheet, solid, _vertices.size() / 4});
     }
     if (isWhole) {
         _vertices.insert(_vertices.end(), quad.begin(), quad.end());

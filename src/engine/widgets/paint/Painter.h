@@ -31,13 +31,14 @@ struct Brush {
     /// Null for the atlas.
     const Texture* Sheet = nullptr;
     bool Additive = false;
-    /// The tint alone, with no picture: a software renderer fills such a quad for much less than one it must look
-    /// up texels for.
+    /// The tint alone, with no picture. A software renderer fills such a quad for half the cost of one that it must look
+    /// up texels for; a GPU looks them up for nothing, and draws it along with the pictures.
     bool Solid = false;
 };
 
-/// Gathers the quads of any number of canvases, and draws them with one call for each change of texture. Masks are cut
-/// out of the quads here, so they cost no calls and what they hide is never filled.
+/// Gathers the quads of any number of canvases, and draws them with one call for each change of texture, and on a
+/// software renderer for each change between solid quads and pictures. Masks are cut out of the quads here, so they
+/// cost no calls and what they hide is never filled.
 class Painter {
 public:
     struct Corner {
@@ -95,6 +96,7 @@ private:
     std::vector<Batch> _batches;
 
     float _pixelsPerUnit = 1;
+    bool _fillsSolids = false;
     Cascade _cascade;
     Vec3 _origin;
     Vec3 _right;
