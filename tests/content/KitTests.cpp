@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "core/titledata/FeatureLock.h"
 #include "engine/device/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -69,6 +70,27 @@ TEST_F(KitTest, TheCanvasFitsAnyWindowAndStaysTenWorldUnitsHigh) {
         const Vec2 corner = Named("All").ScreenToLocal(CenterOf("Corner"));
         EXPECT_NEAR(corner.x, 480, 0.01f);
         EXPECT_NEAR(corner.y, height / 2 - 70, 0.01f);
+    }
+}
+
+TEST_F(KitTest, RaysAreTwelveWedgesThatFadeFromTheMiddleToNothingAtTheRim) {
+    constexpr float size = 1000;
+    Show({Shape(Colors::Black).Fill(), Rays(Colors::White, size).Named("Rays").At(Align::Center, {})});
+    const Bitmap picture = Renderer::Get().Screenshot(Edges::Plain);
+    const Vec2 middle = CenterOf("Rays");
+    // Its turn so far is a fraction of a degree, well within a ray.
+    const auto brightness = [&](float degrees, float shareOfRim) {
+        const float angle = glm::radians(degrees);
+        const Vec2 at =
+            middle + Vec2(std::sin(angle), -std::cos(angle)) * (shareOfRim * size / 2 * Canvas::PixelsPerUnit());
+        return picture.At(static_cast<int>(at.x), static_cast<int>(at.y)).G;
+    };
+    for (int ray = 0; ray < 12; ++ray) {
+        const float degrees = 30.0f * ray;
+        EXPECT_GT(brightness(degrees, 0.2f), 200) << degrees;
+        EXPECT_GT(brightness(degrees, 0.2f), brightness(degrees, 0.6f) + 60) << degrees;
+        EXPECT_LT(brightness(degrees, 0.98f), 12) << degrees;
+        EXPECT_EQ(brightness(degrees + 15, 0.5f), 0) << degrees;
     }
 }
 

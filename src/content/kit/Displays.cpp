@@ -53,7 +53,10 @@ Piece Glow(Color color, float softness) {
 }
 
 Piece Rays(Color color, float size) {
-    return Picture("decor/rays").Named("Rays").Tint(color).Size(size).Floating().With<Spin>({._degreesPerSecond = -14});
+    return Piece("Rays", [color](SceneObject& object) { object.Add<RayFan>(color); })
+        .Size(size)
+        .Floating()
+        .With<Spin>({._degreesPerSecond = -14});
 }
 
 Piece Banner(Piece heading, Color color) {

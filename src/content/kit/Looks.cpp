@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/paint/Painter.h"
+#include "engine/widgets/paint/Pictures.h"
 #include "engine/widgets/paint/Shapes.h"
 
 namespace Halvex {
@@ -16,6 +17,14 @@ constexpr Color LipShade{0.66f, 0.68f, 0.78f};
 constexpr float SinkDepth = 10;
 constexpr float Squeeze = 0.07f;
 constexpr float PressTime = 0.06f;
+
+constexpr int RayCount = 12;
+/// Half a ray's width is this share of the way out.
+constexpr float RaySpread = 8.0f / 65.5f;
+/// Of the way out to the rim, the share that is wholly bright.
+constexpr float BrightShare = 0.1f;
+/// In window pixels.
+constexpr float SoftEdge = 1.25f;
 
 }  // namespace
 
@@ -27,6 +36,39 @@ void Lip::Paint(Painter& painter) {
     area.Max.y = std::min(area.Max.y, area.Min.y + 2 * radius + Depth) - Depth;
     area.Min.y -= Depth;
     PaintRounded(painter, area, radius, 0, {.Tint = slab.Tint() * LipShade});
+}
+
+void RayFan::Paint(Painter& painter) {
+    const Rect area = Rectangle().Area();
+    const Vec2 middle = area.Center();
+    const float rim = std::min(area.Size().x, area.Size().y) / 2;
+    const float bright = rim * BrightShare;
+    const float edge = SoftEdge / painter.PixelsPerUnit();
+    const Vec2 texel = painter.Stock().SharpDisc().Center;
+    const Brush brush{.Tint = _color, .Solid = true};
+
+    for (int ray = 0; ray < RayCount; ++ray) {
+        const float angle = 2 * Pi * static_cast<float>(ray) / RayCount;
+        const Vec2 outwards(std::sin(angle), std::cos(angle));
+        const Vec2 sideways(outwards.y, -outwards.x);
+        // So far out along the ray, and to one side of its middle by its half width there and a little more.
+        const auto at = [&](float distance, float side, float beyond, float opacity) {
+            const Vec2 offset = outwards * distance + sideways * (side * (distance * RaySpread + beyond));
+            return Painter::Corner{middle + offset, texel, opacity};
+        };
+        // The soft edge straddles the ray's edge, as a picture's would.
+        const float in = -edge / 2;
+        const float out = edge / 2;
+        painter.Quad({at(0, 0, 0, 1), at(bright, -1, in, 1), at(bright, 1, in, 1), at(0, 0, 0, 1)}, brush);
+        painter.Quad({at(bright, -1, in, 1), at(rim, -1, in, 0), at(rim, 1, in, 0), at(bright, 1, in, 1)}, brush);
+        for (const float side : {-1.0f, 1.0f}) {
+            painter.Quad({at(0, side, 0, 1), at(bright, side, in, 1), at(bright, side, out, 0), at(0, side, out, 0)},
+                         brush);
+            painter.Quad(
+                {at(bright, side, in, 1), at(rim, side, in, 0), at(rim, side, out, 0), at(bright, side, out, 0)},
+                brush);
+        }
+    }
 }
 
 void Groove::Paint(Painter& painter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "engine/widgets/Widget.h"
 
 // The small components that give the kit's pieces their look.
@@ -35,6 +36,18 @@ private:
 
     Ref<Button> _button;
     float _pressDepth = 0;
+};
+
+/// Twelve rays from the middle of its rectangle, bright near it and fading out at the rim. They are flat wedges with
+/// soft edges, which a software renderer fills for well under half the cost of a picture of them.
+class RayFan final : public Widget {
+public:
+    explicit RayFan(Color color) : _color(color) {}
+
+    void Paint(Painter& painter) override;
+
+private:
+    Color _color;
 };
 
 struct SpinFields {
