@@ -57,21 +57,20 @@ private:
             return std::nullopt;
         }
         Curl curl;
-        const bool found = Find(library, "curl_global_init", curl.GlobalInit) &&
-                           Find(library, "curl_global_cleanup", curl.GlobalCleanup) &&
-                           Find(library, "curl_multi_init", curl.MultiInit) &&
-                           Find(library, "curl_multi_cleanup", curl.MultiCleanup) &&
-                           Find(library, "curl_multi_add_handle", curl.MultiAdd) &&
-                           Find(library, "curl_multi_remove_handle", curl.MultiRemove) &&
-                           Find(library, "curl_multi_perform", curl.MultiPerform) &&
-                           Find(library, "curl_multi_info_read", curl.MultiInfoRead) &&
-                           Find(library, "curl_easy_init", curl.EasyInit) &&
-                           Find(library, "curl_easy_cleanup", curl.EasyCleanup) &&
-                           Find(library, "curl_easy_setopt", curl.EasySetOption) &&
-                           Find(library, "curl_easy_getinfo", curl.EasyGetInfo) &&
-                           Find(library, "curl_easy_strerror", curl.EasyError) &&
-                           Find(library, "curl_slist_append", curl.ListAppend) &&
-                           Find(library, "curl_slist_free_all", curl.ListFree);
+        const bool found =
+            Find(library, "curl_global_init", curl.GlobalInit) &&
+            Find(library, "curl_global_cleanup", curl.GlobalCleanup) &&
+            Find(library, "curl_multi_init", curl.MultiInit) &&
+            Find(library, "curl_multi_cleanup", curl.MultiCleanup) &&
+            Find(library, "curl_multi_add_handle", curl.MultiAdd) &&
+            Find(library, "curl_multi_remove_handle", curl.MultiRemove) &&
+            Find(library, "curl_multi_perform", curl.MultiPerform) &&
+            Find(library, "curl_multi_info_read", curl.MultiInfoRead) &&
+            Find(library, "curl_easy_init", curl.EasyInit) && Find(library, "curl_easy_cleanup", curl.EasyCleanup) &&
+            Find(library, "curl_easy_setopt", curl.EasySetOption) &&
+            Find(library, "curl_easy_getinfo", curl.EasyGetInfo) &&
+            Find(library, "curl_easy_strerror", curl.EasyError) &&
+            Find(library, "curl_slist_append", curl.ListAppend) && Find(library, "curl_slist_free_all", curl.ListFree);
         if (!found) {
             Log::Error("The HTTP library lacks a function: {}", dlerror());
             return std::nullopt;

@@ -31,8 +31,8 @@ struct Brush {
     /// Null for the atlas.
     const Texture* Sheet = nullptr;
     bool Additive = false;
-    /// The tint alone, with no picture. A software renderer fills such a quad for half the cost of one that it must look
-    /// up texels for; a GPU looks them up for nothing, and draws it along with the pictures.
+    /// The tint alone, with no picture. A software renderer fills such a quad for half the cost of one that it must
+    /// look up texels for; a GPU looks them up for nothing, and draws it along with the pictures.
     bool Solid = false;
 };
 
