@@ -2,6 +2,7 @@
 
 #include "content/levels/LevelBuilder.h"
 #include "content/world/Scenery.h"
+#include "content/world/WorldTheme.h"
 #include "engine/ProcessState.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -42,7 +43,7 @@ Asset<LevelsConfig> BuildLevelsConfig() {
                                                   .SceneName = map.SceneName(),
                                                   .LevelCount = static_cast<int>(map.Levels.size()),
                                                   .LightOverride = true,
-                                                  .LightDirection = VisualsOf(map.World).LightDirection}));
+                                                  .LightDirection = ThemeOf(map.World).SunAngles}));
     }
     return MakeAsset(std::move(config));
 }
