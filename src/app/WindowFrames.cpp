@@ -2,15 +2,26 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Window.h"
+#include "engine/render/Renderer.h"
 
 namespace Halvex {
 
 void WindowFrames::Run() {
     // Each frame is as long as it really took, so that a wait for so many seconds lasts as long unpaced.
     const bool paced = !_game.IsLoading();
-    _game.TheEngine().RunFrame(_pacer.WaitForFrame(Device::Get().TargetFrameRate(), paced), true);
+    const double seconds = _pacer.WaitForFrame(Device::Get().TargetFrameRate(), paced);
+    _game.TheEngine().RunFrame(seconds, true, [this] { ShowWaitingFrame(); });
     Window::Get().SetSynced(paced);
-    Window::Get().Present();
+    if (_game.IsLoading()) {
+        Renderer::Get().Submit();
+        _frameWaits = true;
+    } else {
+        Window::Get().Present();
+    }
+}
+
+void WindowFrames::ShowWaitingFrame() {
+    if (std::exchange(_frameWaits, false)) Window::Get().Present();
 }
 
 }  // namespace Halvex

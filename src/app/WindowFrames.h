@@ -11,12 +11,16 @@ class WindowFrames {
 public:
     explicit WindowFrames(Game& game, FramePacer pacer = FramePacer()) : _game(game), _pacer(std::move(pacer)) {}
 
-    /// Runs one frame, draws it and shows it.
+    /// Runs one frame and draws it. It shows at once, or while loading just before the next frame is drawn: a software
+    /// renderer fills a frame only once it is shown, and meanwhile the next one's work can go on.
     void Run();
 
 private:
+    void ShowWaitingFrame();
+
     Game& _game;
     FramePacer _pacer;
+    bool _frameWaits = false;
 };
 
 }  // namespace Halvex

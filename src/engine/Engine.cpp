@@ -64,7 +64,7 @@ Engine::~Engine() {
     Clear();
 }
 
-void Engine::RunFrame(double seconds, bool draw) {
+void Engine::RunFrame(double seconds, bool draw, const std::function<void()>& beforeDrawing) {
     Systems& systems = *_systems;
     systems.Clock.BeginFrame(seconds);
     systems.Input.BeginFrame();
@@ -89,7 +89,10 @@ void Engine::RunFrame(double seconds, bool draw) {
     systems.Lifecycle.RunLateUpdates();
     systems.Widgets.LayOut();
     systems.Renderer.Advance(Clock::DeltaTime());
-    if (draw) systems.Renderer.DrawFrame();
+    if (draw) {
+        if (beforeDrawing) beforeDrawing();
+        systems.Renderer.DrawFrame();
+    }
 
     systems.Routines.ResumeAtEndOfFrame();
     systems.Lifecycle.FreeDestroyed();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -27,8 +28,9 @@ public:
     explicit Engine(const EngineOptions& options);
     ~Engine();
 
-    /// One frame of that many seconds. Without `draw` all else still happens, renders to textures included.
-    void RunFrame(double seconds, bool draw);
+    /// One frame of that many seconds. Without `draw` all else still happens, renders to textures included. A drawn
+    /// frame calls `beforeDrawing` once its work is done, just before it is drawn.
+    void RunFrame(double seconds, bool draw, const std::function<void()>& beforeDrawing = {});
 
     void SetPaused(bool paused);
     void SetFocused(bool focused);

@@ -30,6 +30,7 @@ void Window::EnsureContext() {
 }
 
 void Window::Present() {
+    ++_presentedFrames;
     if (!_headless) SDL_GL_SwapWindow(_window);
 }
 

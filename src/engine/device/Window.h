@@ -22,6 +22,8 @@ public:
     /// To be called ahead of the first GL call. A context is slow to make, so a headless window has none until then.
     void EnsureContext();
     void Present();
+    /// How many frames `Present` has shown, or would have had the window not been headless.
+    int PresentedFrames() const { return _presentedFrames; }
     /// Whether `Present` waits for the display's refresh, as it does unless told otherwise.
     void SetSynced(bool synced);
 
@@ -38,6 +40,7 @@ private:
     glm::ivec2 _size;
     bool _headless;
     bool _synced = true;
+    int _presentedFrames = 0;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };

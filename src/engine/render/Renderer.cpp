@@ -58,6 +58,11 @@ void Renderer::Finish() {
     glFinish();
 }
 
+void Renderer::Submit() {
+    Gpu::Get().Prepare();
+    glFlush();
+}
+
 void Renderer::DrawAll(RenderTexture* frame, bool smooth) {
     Gpu::Get().Prepare();
     std::ranges::sort(_cameras, {}, [](const Camera* camera) { return std::pair(camera->Order, camera->Serial()); });

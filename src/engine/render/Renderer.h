@@ -34,6 +34,8 @@ public:
     Bitmap Screenshot(Edges edges = Edges::Smooth);
     /// Waits until the GPU has drawn all that it was given.
     void Finish();
+    /// Hands the GPU all that it was given, and returns while it draws.
+    void Submit();
 
     const std::vector<Camera*>& Cameras() const { return _cameras; }
     /// Chance for what is only seen, kept apart so that effects never change the course of play.
