@@ -75,7 +75,7 @@ void Widgets::FindCover(bool& windowIsCovered) {
 
 void Widgets::DrawScreenCanvases() {
     if (_screenCanvases.empty()) return;
-    Painter& painter = BeginPainting(Canvas::PixelsPerUnit());
+    Painter& painter = BeginPainting(Canvas::PixelsPerUnit(), true);
     for (size_t i = 0; i < _screenCanvases.size(); ++i) PaintCanvas(painter, *_screenCanvases[i]);
 
     Gpu::Get().Apply({.Depth = DepthMode::Off});
@@ -94,7 +94,7 @@ void Widgets::DrawWorldCanvases(const View& view) {
         if (_canvasesInView.empty()) continue;
         std::ranges::sort(_canvasesInView, std::greater(), &std::pair<float, Canvas*>::first);
 
-        Painter& painter = BeginPainting(WorldPixelsPerUnit);
+        Painter& painter = BeginPainting(WorldPixelsPerUnit, false);
         for (const auto& [depth, canvas] : _canvasesInView) PaintCanvas(painter, *canvas);
         Gpu::Get().Apply({.Depth = space == Canvas::Space::World ? DepthMode::Test : DepthMode::Off});
         painter.Flush(view.ViewProjection);
@@ -111,9 +111,9 @@ void Widgets::PaintCanvas(Painter& painter, Canvas& canvas) {
     });
 }
 
-Painter& Widgets::BeginPainting(float pixelsPerUnit) {
+Painter& Widgets::BeginPainting(float pixelsPerUnit, bool onScreen) {
     if (!_painter) _painter = std::make_unique<Painter>();
-    _painter->Begin(pixelsPerUnit);
+    _painter->Begin(pixelsPerUnit, onScreen);
     return *_painter;
 }
 

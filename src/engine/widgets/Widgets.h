@@ -44,7 +44,7 @@ private:
     void DrawScreenCanvases();
     void DrawWorldCanvases(const View& view);
     void PaintCanvas(Painter& painter, Canvas& canvas);
-    Painter& BeginPainting(float pixelsPerUnit);
+    Painter& BeginPainting(float pixelsPerUnit, bool onScreen);
 
     std::vector<Canvas*> _screenCanvases;
     std::vector<Canvas*> _worldCanvases;

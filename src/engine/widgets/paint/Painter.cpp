@@ -33,10 +33,11 @@ Painter::Painter()
 
 Painter::~Painter() = default;
 
-void Painter::Begin(float pixelsPerUnit) {
+void Painter::Begin(float pixelsPerUnit, bool onScreen) {
     // Starting afresh drops whatever is no longer shown.
     if (_pictures->Store().IsFull()) _pictures = std::make_unique<Pictures>();
     _pixelsPerUnit = pixelsPerUnit;
+    _onScreen = onScreen;
     _fillsSolids = Gpu::Get().IsSoftware();
     _vertices.clear();
     _batches.clear();
@@ -58,6 +59,13 @@ bool Painter::Shows(const Rect& area) const {
     const Vec2 size = glm::abs(Vec2(_right)) * area.Size().x + glm::abs(Vec2(_up)) * area.Size().y;
     const Rect overlap = Rect::Around(center, size).Overlap(_cascade.Clip);
     return overlap.Min.x <= overlap.Max.x && overlap.Min.y <= overlap.Max.y;
+}
+
+std::optional<float> Painter::TexelsPerPixel(float texelsPerUnit) const {
+    if (!_onScreen) return std::nullopt;
+    const float pixelsPerUnit = _pixelsPerUnit * std::min(glm::length(_right), glm::length(_up));
+    // Turned, a pixel steps through texels along both of its sides, and a shader's width of a change adds the two.
+    return std::sqrt(2.0f) * texelsPerUnit / pixelsPerUnit;
 }
 
 void Painter::Quad(Rect area, Rect texels, const Brush& brush) {

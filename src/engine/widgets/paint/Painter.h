@@ -54,13 +54,17 @@ public:
     /// How finely what is being painted shows: window pixels to one of its units.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 
-    void Begin(float pixelsPerUnit);
+    /// On the screen a unit always covers that many pixels; in the world, that depends on how far away it is.
+    void Begin(float pixelsPerUnit, bool onScreen);
     /// What follows is in the space of that pose, under that cascade.
     void MoveTo(const Pose& pose, const Cascade& cascade);
     void SetPose(const Pose& pose);
     void Unclip() { _cascade.Clip = Cascade().Clip; }
     /// False when nothing of the area would be left by the masks.
     bool Shows(const Rect& area) const;
+    /// At most how many texels a pixel spans, in any direction, where so many of them cover a unit of what is being
+    /// painted; nothing in the world.
+    std::optional<float> TexelsPerPixel(float texelsPerUnit) const;
 
     void Quad(Rect area, Rect texels, const Brush& brush);
     void Quad(const std::array<Corner, 4>& corners, const Brush& brush);
@@ -97,6 +101,7 @@ private:
 
     float _pixelsPerUnit = 1;
     bool _fillsSolids = false;
+    bool _onScreen = false;
     Cascade _cascade;
     Vec3 _origin;
     Vec3 _right;
