@@ -15,12 +15,6 @@ constexpr long MaxRedirects = 5;
 // Time in which nobody polled, as during a pause or a stall, is not the server's fault.
 constexpr float LongestCountedGapSeconds = 0.25f;
 
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 }  // namespace
 
 /// The HTTP library, opened with the first request: a game that never goes online loads neither it nor the dozens of
@@ -57,22 +51,28 @@ private:
             return std::nullopt;
         }
         Curl curl;
-        const bool found =
-            Find(library, "curl_global_init", curl.GlobalInit) &&
-            Find(library, "curl_global_cleanup", curl.GlobalCleanup) &&
-            Find(library, "curl_multi_init", curl.MultiInit) &&
-            Find(library, "curl_multi_cleanup", curl.MultiCleanup) &&
-            Find(library, "curl_multi_add_handle", curl.MultiAdd) &&
-            Find(library, "curl_multi_remove_handle", curl.MultiRemove) &&
-            Find(library, "curl_multi_perform", curl.MultiPerform) &&
-            Find(library, "curl_multi_info_read", curl.MultiInfoRead) &&
-            Find(library, "curl_easy_init", curl.EasyInit) && Find(library, "curl_easy_cleanup", curl.EasyCleanup) &&
-            Find(library, "curl_easy_setopt", curl.EasySetOption) &&
-            Find(library, "curl_easy_getinfo", curl.EasyGetInfo) &&
-            Find(library, "curl_easy_strerror", curl.EasyError) &&
-            Find(library, "curl_slist_append", curl.ListAppend) && Find(library, "curl_slist_free_all", curl.ListFree);
+        bool found = true;
+        const auto find = [&](const char* name, auto& function) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            found = found && function;
+        };
+        find("curl_global_init", curl.GlobalInit);
+        find("curl_global_cleanup", curl.GlobalCleanup);
+        find("curl_multi_init", curl.MultiInit);
+        find("curl_multi_cleanup", curl.MultiCleanup);
+        find("curl_multi_add_handle", curl.MultiAdd);
+        find("curl_multi_remove_handle", curl.MultiRemove);
+        find("curl_multi_perform", curl.MultiPerform);
+        find("curl_multi_info_read", curl.MultiInfoRead);
+        find("curl_easy_init", curl.EasyInit);
+        find("curl_easy_cleanup", curl.EasyCleanup);
+        find("curl_easy_setopt", curl.EasySetOption);
+        find("curl_easy_getinfo", curl.EasyGetInfo);
+        find("curl_easy_strerror", curl.EasyError);
+        find("curl_slist_append", curl.ListAppend);
+        find("curl_slist_free_all", curl.ListFree);
         if (!found) {
-            Log::Error("The HTTP library lacks a function: {}", dlerror());
+            Log::Error("The HTTP library {} lacks a function that the game uses", LibraryName);
             return std::nullopt;
         }
         return curl;
