@@ -1,3 +1,11 @@
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "core/Service.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/run/GameController.h"
 #include "support/GameTest.h"
 #include "support/Routes.h"
 
@@ -19,6 +27,17 @@ protected:
         const GameState state = State();
         return testing::AssertionResult(state.Won && !state.Failed) << "the run ended at z = " << state.Anchor.z;
     }
+
+    /// The colours that the crowd wears, each once, as "#RRGGBB".
+    static std::set<std::string> CrowdColors() {
+        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+        std::set<std::string> colors;
+        for (const Ref<Character>& runner : Service<GameController>::Get()->ActiveCrowd()) {
+            const Color color = runner->OutfitColor();
+            colors.insert(fmt::format("#{:02X}{:02X}{:02X}", channel(color.R), channel(color.G), channel(color.B)));
+        }
+        return colors;
+    }
 };
 
 TEST_P(EveryLevel, IsWonByItsRouteOnTimeOrLateAndStaysWon) {
@@ -31,6 +50,8 @@ TEST_P(EveryLevel, IsWonByItsRouteOnTimeOrLateAndStaysWon) {
     PlayRoute(*this, route);
     ASSERT_TRUE(IsWon());
     EXPECT_THAT(State().Crowd, testing::AllOf(testing::Ge(30), testing::Le(70)));
+    // A gate's runners take its colour, so a level whose gates disagree ends with a crowd of patches.
+    EXPECT_THAT(CrowdColors(), testing::SizeIs(1));
     RunSeconds(SecondsOnTheResult);
     ASSERT_TRUE(IsWon()) << "after the wait";
 
