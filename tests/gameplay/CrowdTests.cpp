@@ -174,6 +174,17 @@ TEST_F(CrowdTest, AFingerHeldToOneSideRunsTheCrowdAlongTheRailUntilAGapOpensTheS
     }
 }
 
+TEST_F(CrowdTest, TheKerbsAreWallsThatHoldRunnersThrownAgainstThem) {
+    // A bumper slanted across the lane bounces the runners that steer into it towards the side, far past the reach of
+    // their slots.
+    LaunchLevel(R"({"is": "bumper", "at": [3, 30], "size": [1, 10], "turn": 60})", 30);
+    Tap("Play");
+    Steer(1);
+    RunTo(60);
+    EXPECT_EQ(State().Crowd, 30);
+    for (const Ref<Character>& member : Run().ActiveCrowd()) EXPECT_LT(std::abs(member->Object().Position().x), 7);
+}
+
 TEST_F(CrowdTest, ARunnerThatFindsNoSlotKeepsWaitingUntilOneIsFree) {
     LaunchLevel(R"({"is": "recruits", "at": [5, 0]}, {"is": "enemies", "at": [0, 170]})", Tuning::FormationSlots, 200);
     Character& recruit = Runner(Tuning::FormationSlots);
