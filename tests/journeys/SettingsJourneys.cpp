@@ -29,10 +29,20 @@ protected:
         player.RunFrames(30);
     }
 
-    void EnterCode(const std::string& code) {
+    void EnterCode(const std::string& code, bool byReturn) {
         Tap("Code");
         Type(code);
-        Tap("Confirm", "DebugCodePopup");
+        byReturn ? PressKey("Return") : Tap("Confirm", "DebugCodePopup");
+    }
+
+    /// How far the code's field strays from its place within the second that follows, and how far from it it ends up,
+    /// in window pixels.
+    std::pair<float, float> FieldStraysFrom(float place) {
+        float farthest = 0;
+        for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+            farthest = std::max(farthest, std::abs(Find("Code")->Rect.x - place));
+        }
+        return {farthest, std::abs(Find("Code")->Rect.x - place)};
     }
 
     /// Those of a tester's slips that could come closest.
@@ -82,10 +92,16 @@ TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
     EXPECT_TRUE(ShowsScreen("DebugCodePopup"));
     std::vector<std::string> wrongCodes = NearMisses(DebugCode());
     wrongCodes.insert(wrongCodes.end(), {"", "1234"});
-    for (const std::string& wrong : wrongCodes) {
-        EnterCode(wrong);
+    const float place = Find("Code")->Rect.x;
+    for (size_t attempt = 0; attempt < wrongCodes.size(); ++attempt) {
+        const std::string& wrong = wrongCodes[attempt];
+        EnterCode(wrong, attempt % 2 == 1);
         EXPECT_FALSE(ShowsScreen("DebugPanel")) << wrong;
         EXPECT_EQ(Find("Code")->Text, "");
+        // Without a sound device, the field's shake is all that tells the code was refused.
+        const auto [farthest, last] = FieldStraysFrom(place);
+        EXPECT_GT(farthest, 5) << wrong;
+        EXPECT_EQ(last, 0) << wrong;
     }
     EXPECT_THAT(TakeSounds(), testing::Contains("GenericError").Times(wrongCodes.size()));
 
@@ -95,7 +111,7 @@ TEST_F(SettingsJourney, TheDebugPanelOpensOnlyForItsEntryCode) {
     for (size_t character = 0; character < DebugCode().size(); ++character) dots += "•";
     EXPECT_EQ(Find("Code")->Text, dots);
     EXPECT_FALSE(Shows(DebugCode()));
-    Tap("Confirm", "DebugCodePopup");
+    PressKey("Return");
     EXPECT_TRUE(RunUntil([&] { return CanTap("ResetProgress") && !ShowsScreen("DebugCodePopup"); }));
     Tap("Close", "DebugPanel");
     TapTheVersionThrice(*this);

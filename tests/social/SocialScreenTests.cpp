@@ -1,5 +1,6 @@
 #include "engine/device/Window.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Text.h"
@@ -48,6 +49,20 @@ protected:
             ids.push_back(badge->ClanBadgeConfig() ? badge->ClanBadgeConfig()->BadgeID : "none");
         }
         return ids;
+    }
+
+    /// How far right, in window pixels, the ink of a text reaches within the field; -1 where none shows. Its caret and
+    /// its placeholder are of lighter colours.
+    static int InkReach(const UiItem& field) {
+        const Bitmap shot = Renderer::Get().Screenshot();
+        int reach = -1;
+        for (int y = static_cast<int>(field.Rect.y); y < static_cast<int>(field.Rect.y + field.Rect.w); ++y) {
+            for (int x = static_cast<int>(field.Rect.x); x < static_cast<int>(field.Rect.x + field.Rect.z); ++x) {
+                const Pixel pixel = shot.At(x, y);
+                if (pixel.R < 80 && pixel.G < 90 && pixel.B < 130) reach = std::max(reach, x);
+            }
+        }
+        return reach;
     }
 
     static float Top(const UiItem& item) { return item.Rect.y; }
@@ -115,6 +130,23 @@ TEST_F(SocialScreenTest, TheFieldAndTheLastMessageStayAboveTheKeyboardUntilTheMe
     ASSERT_TRUE(AwaitLog("Message Received", 13));
     RunSeconds(1);
     EXPECT_NEAR(Top(InChat("Hi")), Top(lastAtRest), 1);
+}
+
+TEST_F(SocialScreenTest, TheEndOfALineStaysInSightAtTheCaretAtAnyLengthThatTheFieldTakes) {
+    OpenFriendList();
+    Tap("Friend");
+    ASSERT_TRUE(Await([&] { return Shows("No messages yet."); }));
+    Tap("Message");
+    std::string text;
+    while (text.size() < 240) text += "Run, crowd, run! The finish is near. ";
+    size_t typed = 0;
+    // Past the field's limit of 200, typing changes nothing.
+    for (const size_t length : {62, 64, 100, 150, 200, 240}) {
+        Type(text.substr(typed, length - typed));
+        typed = length;
+        const UiItem field = *Find("Message");
+        EXPECT_GT(InkReach(field), field.Rect.x + field.Rect.z * 3 / 4) << length;
+    }
 }
 
 TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {

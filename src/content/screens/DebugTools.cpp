@@ -56,10 +56,14 @@ Piece PanelLayout(DebugPanel& panel) {
 Piece CodeLayout(DebugCodePopup& popup) {
     auto& fields = popup.Wiring();
     const auto mask = [](SceneObject& object) { object.Get<TextField>()->Wiring()._masked = true; };
+    const auto confirmOnReturn = [&popup](SceneObject& object) {
+        object.Get<TextField>()->OnSubmitted.Subscribe(&popup, &DebugCodePopup::OnConfirmPressed);
+    };
     const Piece confirm =
         TextButton("Confirm", Term("ok")).Width(420).OnPress(popup, &DebugCodePopup::OnConfirmPressed);
     return PopupFrame(popup, Heading("Debug"), CloseButton().OnPress(popup, &DebugCodePopup::Hide),
-                      {InputField("Code", "Entry code").Do(mask).Bind(fields._codeInput), confirm}, Theme::Purple);
+                      {InputField("Code", "Entry code").Do(mask).Do(confirmOnReturn).Bind(fields._codeInput), confirm},
+                      Theme::Purple);
 }
 
 Piece LogLayout(LogWindow& log) {

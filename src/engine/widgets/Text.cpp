@@ -77,7 +77,9 @@ Vec2 Text::EndPoint() {
 }
 
 void Text::Paint(Painter& painter) {
-    if (Value().empty() || _style.Tint.A <= 0 || !painter.Shows(Rectangle().Area())) return;
+    if (Value().empty() || _style.Tint.A <= 0) return;
+    // A text that spills can show where its rectangle does not, as at the end of a field that was slid to its caret.
+    if (!painter.Shows(Rectangle().Area()) && !painter.Shows(InkArea())) return;
     FitRectangle();
     PaintLettering(painter, _type, TopLeft(), _shownSize, _style);
 }
@@ -135,6 +137,12 @@ void Text::FitWrapped(Vec2 room) {
 
 Vec2 Text::Extent() const {
     return Vec2(_type.Width, _type.Lines * SetType::LineHeight) * _shownSize;
+}
+
+Rect Text::InkArea() {
+    FitRectangle();
+    const Vec2 topLeft = TopLeft();
+    return {topLeft - Vec2(0, Extent().y), topLeft + Vec2(Extent().x, 0)};
 }
 
 Vec2 Text::TopLeft() const {

@@ -65,6 +65,8 @@ private:
     void FitRectangle();
     void FitWrapped(Vec2 room);
     Vec2 Extent() const;
+    /// Where the lines are set, which a text that spills can have partly outside its rectangle.
+    Rect InkArea();
     Vec2 TopLeft() const;
 
     TextStyle _style;

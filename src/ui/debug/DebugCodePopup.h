@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "ui/framework/Popup.h"
 
 namespace Halvex {
@@ -14,12 +15,15 @@ struct DebugCodePopupFields {
 class DebugCodePopup : public Wired<DebugCodePopupFields, Popup> {
 public:
     void Show();
-    /// A wrong code empties the field.
+    /// Also when Return is pressed in the field. A wrong code empties the field and shakes it.
     void OnConfirmPressed();
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void ShakeField();
+
+    Tween _shake;
 };
 
 }  // namespace Halvex
