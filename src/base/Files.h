@@ -1,13 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace Halvex {
 
-/// The file's bytes; nothing when it cannot be read.
+/// What a file held, or why it could not be read.
+struct FileContents {
+    enum class Outcome { Read, Missing, Unreadable };
+
+    Outcome Result = Outcome::Missing;
+    std::string Bytes;
+    /// Says why, for the log, when it is unreadable.
+    std::string Problem;
+};
+
+/// Reads a regular file of at most `maxBytes`. Anything else there, such as a folder, a pipe or a device, is
+/// unreadable, and is never waited on.
+FileContents ReadRegularFile(const std::filesystem::path& file, size_t maxBytes = std::numeric_limits<size_t>::max());
+
+/// The bytes of a regular file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 /// Writes the file whole or not at all: after a failure or a crash it holds what it held before.

@@ -25,7 +25,8 @@ public:
     static bool IsWebAddress(std::string_view url);
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
-    /// Belongs to the data folder, and outlasts its preferences.
+    /// Belongs to the data folder, and outlasts its preferences. Empty when its file is there but cannot be read: the
+    /// game then stays offline.
     const std::string& Id() const { return _id; }
     std::string Name() const;
     /// Such as "fr"; "en" when headless.
