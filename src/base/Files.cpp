@@ -104,6 +104,19 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
+bool AppendToFile(const fs::path& file, std::string_view bytes) {
+    const Descriptor descriptor(
+        open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat facts {};
+    if (descriptor.Value < 0 || fstat(descriptor.Value, &facts) != 0 || !S_ISREG(facts.st_mode)) return false;
+
+    // In one call, so that there is at most one short write to undo.
+    const ssize_t count = write(descriptor.Value, bytes.data(), bytes.size());
+    if (count == static_cast<ssize_t>(bytes.size())) return true;
+    if (count > 0) static_cast<void>(ftruncate(descriptor.Value, facts.st_size));
+    return false;
+}
+
 const fs::path& ProgramFolder() {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     return folder;

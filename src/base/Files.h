@@ -29,6 +29,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Writes the file whole or not at all: after a failure or a crash it holds what it held before.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Adds the bytes at the end of a regular file, which is made when missing and never reached through a link. They go in
+/// whole or not at all: what a short write left, as on a full disk, is cut off again.
+[[nodiscard]] bool AppendToFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// The folder of the running program.
 const std::filesystem::path& ProgramFolder();
 
