@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
@@ -72,6 +73,14 @@ fs::path EnvironmentPath(const char* variable) {
     return value ? value : "";
 }
 
+// A relative home would make the data folder depend on where the game was started.
+fs::path HomeFolder() {
+    const fs::path home = EnvironmentPath("HOME");
+    if (home.is_absolute()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : home;
+}
+
 }  // namespace
 
 Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataFolder)), _headless(headless) {
@@ -83,7 +92,7 @@ Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataF
 
 fs::path Device::DefaultDataFolder() {
     const fs::path data = EnvironmentPath("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : EnvironmentPath("HOME") / ".local/share") / "halvex";
+    return (data.is_absolute() ? data : HomeFolder() / ".local/share") / "halvex";
 }
 
 std::string Device::AppVersion() {

@@ -15,7 +15,8 @@ public:
     /// Makes the data folder when it is missing.
     Device(std::filesystem::path dataFolder, bool headless);
 
-    /// The game's folder among the user's XDG data.
+    /// The game's folder among the user's XDG data. Without a HOME it is under the home that the system keeps for the
+    /// user.
     static std::filesystem::path DefaultDataFolder();
     static std::string AppVersion();
     static bool IsDebugBuild();
