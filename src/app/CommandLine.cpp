@@ -34,6 +34,13 @@ DateTime ParseNow(const std::string& text) {
     return *now;
 }
 
+// A relative folder would be found again only by a game started from the same place.
+std::string MakeAbsoluteFolder(std::string& text) {
+    if (text.empty()) return "expected a folder";
+    text = std::filesystem::absolute(text).string();
+    return "";
+}
+
 template <class Field, class Parse>
 void AddParsed(CLI::App& app, const char* name, const char* form, const char* help, Field& field, Parse parse) {
     const auto read = [&field, parse](const std::string& text) { field = parse(text); };
@@ -42,7 +49,10 @@ void AddParsed(CLI::App& app, const char* name, const char* form, const char* he
 
 void AddCommonOptions(CLI::App& app, GameOptions& options) {
     options.DataFolder = Device::DefaultDataFolder();
-    app.add_option("--data-dir", options.DataFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--data-dir", options.DataFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->transform(CLI::Validator(MakeAbsoluteFolder, ""));
     AddParsed(app, "--size", "WxH", "The window's size (default 540x960)", options.WindowSize, ParseSize);
     AddParsed(app, "--server", "URL", "The address of a halvex-server", options.ServerUrl, ParseServerUrl);
     app.add_flag("--online", options.Online, "Play online");

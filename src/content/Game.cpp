@@ -1,5 +1,6 @@
 #include "content/Game.h"
 
+#include "base/Log.h"
 #include "content/config/Configuration.h"
 #include "content/scenes/GameScenes.h"
 #include "core/Service.h"
@@ -15,9 +16,12 @@ namespace Halvex {
 
 Game::Game(const GameOptions& options) : _engine(options) {
     ConfigFinder::Package(LoadConfiguration);
-    StartHostedServices(_engine, {.ServerUrl = options.ServerUrl,
+    // Any id but the device's own would log the player in to another account.
+    const std::string& deviceId = Device::Get().Id();
+    if (deviceId.empty() && !options.ServerUrl.empty()) Log::Error("Staying offline without the device id");
+    StartHostedServices(_engine, {.ServerUrl = deviceId.empty() ? "" : options.ServerUrl,
                                   .DataFolder = Device::Get().DataFolder(),
-                                  .DeviceId = Device::Get().Id(),
+                                  .DeviceId = deviceId,
                                   .IdentityName = options.IdentityName});
     if (!options.InviteLink.empty()) Hosted().Referrals().OpenLink(options.InviteLink);
     if (!options.DebugCode.empty()) DebugPanelAccess::Enter(options.DebugCode);

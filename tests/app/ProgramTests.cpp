@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "base/Json.h"
@@ -44,6 +47,18 @@ TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
         EXPECT_THAT(program.ReadAllLines(), ElementsAre(HasSubstr(start.Complaint)));
         EXPECT_THAT(program.Finish(), testing::AnyOf(1, 2));
     }
+}
+
+TEST_F(ProgramTest, TheDataFolderDoesNotDependOnWhereTheGameIsStarted) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    ChildProcess help({"halvex-playtest", "--help"}, ChildProcess::Errors::AmongLines, {"HOME=", "XDG_DATA_HOME="});
+    EXPECT_THAT(help.ReadAllLines(), testing::Contains(HasSubstr(home + "/.local/share/halvex")));
+    EXPECT_EQ(help.Finish(), 0);
+
+    ChildProcess nowhere({"halvex-playtest", "--data-dir", ""}, ChildProcess::Errors::AmongLines);
+    nowhere.WriteLine("quit");
+    EXPECT_THAT(nowhere.ReadAllLines(), ElementsAre(HasSubstr("--data-dir")));
+    EXPECT_EQ(nowhere.Finish(), 2);
 }
 
 TEST_F(ProgramTest, TheGameDrawsItsWayThroughStartUpWithoutASoundDevice) {

@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "base/Text.h"
 #include "core/Service.h"
 #include "core/startup/LoadingController.h"
 #include "economy/catalog/EconomyService.h"
@@ -66,6 +68,32 @@ TEST_F(GoingOnlineTest, ASilentServerEndsInTheOfflineGame) {
     Launch();
     EXPECT_FALSE(State().Online);
     EXPECT_TRUE(Logged.Has("connection check timed out"));
+}
+
+TEST_F(GoingOnlineTest, TheDeviceIdInCapitalsLogsInToTheSameAccount) {
+    Launch();
+    ASSERT_TRUE(State().Online);
+    const std::string player = State().MasterPlayerID;
+    const std::filesystem::path file = DataFolder.Path() / "device-id";
+    ASSERT_TRUE(ReplaceFile(file, ToUpper(ReadFile(file).value())));
+
+    Relaunch();
+    ASSERT_TRUE(State().Online);
+    EXPECT_EQ(State().MasterPlayerID, player);
+}
+
+// A folder where the id belongs is something that cannot be read, even as root.
+TEST_F(GoingOnlineTest, ADeviceIdThatCannotBeReadKeepsTheGameOfflineForTheSession) {
+    const std::filesystem::path file = DataFolder.Path() / "device-id";
+    std::filesystem::create_directories(file);
+    Launch();
+    RunSeconds(10);
+
+    EXPECT_FALSE(State().Online);
+    EXPECT_EQ(State().MasterPlayerID, "offlinePlayerMasterID");
+    EXPECT_TRUE(Logged.Has("Staying offline without the device id"));
+    EXPECT_FALSE(Logged.Has("first successful API call"));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(GoingOnlineTest, AfterAPauseOrALostConnectionThePlayerOnlyCatchesUp) {

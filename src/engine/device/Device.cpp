@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include <SDL.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <climits>
@@ -20,15 +21,47 @@ namespace fs = std::filesystem;
 
 constexpr const char* IdFileName = "device-id";
 constexpr size_t IdDigits = 32;
+// The digits, with room for the line ends and spaces that an editor may leave around them.
+constexpr size_t IdFileBytes = 2 * IdDigits;
 constexpr const char* FallbackLanguage = "en";
 constexpr const char* HeadlessName = "Playtest";
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
+bool IsId(std::string_view text) {
+    return text.size() == IdDigits && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+/// Keeps what a file that holds no id held, beside the new one.
+bool SetAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int attempt = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
+         ++attempt) {
+        aside = fmt::format("{}.damaged-{}", file.string(), attempt);
+    }
+    fs::rename(file, aside, error);
+    if (error) return false;
+    Log::Error("The device id file held no id and was moved to {}; making a new id", aside.string());
+    return true;
+}
+
+// The id is the player's account, so one that is there but cannot be read is never replaced: without it the game
+// stays offline, rather than log in as someone new.
 std::string LoadOrMakeId(const fs::path& file) {
-    std::string id = Trim(ReadFile(file).value_or(""));
-    if (id.size() == IdDigits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
+    const FileContents stored = ReadRegularFile(file, IdFileBytes);
+    if (stored.Result == FileContents::Outcome::Unreadable) {
+        Log::Error("Could not read the device id in {}: {}", file.string(), stored.Problem);
+        return "";
+    }
+    // Ids are made in lower case, and the same digits in capitals are the same id.
+    std::string id = ToLower(Trim(stored.Bytes));
+    if (IsId(id)) return id;
+    if (stored.Result == FileContents::Outcome::Read && !SetAside(file)) {
+        Log::Error("Could not set aside the device id file {}, which holds no id", file.string());
+        return "";
+    }
 
     id = ToLower(SecureRandomHex(IdDigits));
     if (!ReplaceFile(file, id + "\n")) Log::Error("Could not store the device id in {}", file.string());
@@ -38,6 +71,14 @@ std::string LoadOrMakeId(const fs::path& file) {
 fs::path EnvironmentPath(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? value : "";
+}
+
+// A relative home would make the data folder depend on where the game was started.
+fs::path HomeFolder() {
+    const fs::path home = EnvironmentPath("HOME");
+    if (home.is_absolute()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : home;
 }
 
 }  // namespace
@@ -51,7 +92,7 @@ Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataF
 
 fs::path Device::DefaultDataFolder() {
     const fs::path data = EnvironmentPath("XDG_DATA_HOME");
-    return (data.is_absolute() ? data : EnvironmentPath("HOME") / ".local/share") / "halvex";
+    return (data.is_absolute() ? data : HomeFolder() / ".local/share") / "halvex";
 }
 
 std::string Device::AppVersion() {
@@ -71,8 +112,8 @@ bool Device::IsWebAddress(std::string_view url) {
 }
 
 bool Device::KeepsFileNamed(std::string_view name) {
-    // The database's journals, and a damaged one that was set aside, are named after it.
-    return name == IdFileName || name.starts_with(PreferencesFile::Name);
+    // The database's journals, and a damaged database or id file that was set aside, are named after it.
+    return name.starts_with(IdFileName) || name.starts_with(PreferencesFile::Name);
 }
 
 std::string Device::Name() const {

@@ -15,7 +15,8 @@ public:
     /// Makes the data folder when it is missing.
     Device(std::filesystem::path dataFolder, bool headless);
 
-    /// The game's folder among the user's XDG data.
+    /// The game's folder among the user's XDG data. Without a HOME it is under the home that the system keeps for the
+    /// user.
     static std::filesystem::path DefaultDataFolder();
     static std::string AppVersion();
     static bool IsDebugBuild();
@@ -25,7 +26,8 @@ public:
     static bool IsWebAddress(std::string_view url);
 
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
-    /// Belongs to the data folder, and outlasts its preferences.
+    /// Belongs to the data folder, and outlasts its preferences. Empty when its file is there but cannot be read: the
+    /// game then stays offline.
     const std::string& Id() const { return _id; }
     std::string Name() const;
     /// Such as "fr"; "en" when headless.
