@@ -62,6 +62,7 @@ public:
         _headBytes = 0;
         _inHead = true;
         _lineIsEmpty = true;
+        _lineIsReturn = false;
         return !_cutOff;
     }
 
@@ -115,18 +116,19 @@ private:
         }
     }
 
-    /// Keeps the count of the next bytes when they are of the head, up to the blank line that ends it. False once the
-    /// head is too long.
+    /// Keeps the count of the next bytes when they are of the head, up to the line "\r\n" that ends it. The library
+    /// reads on past any other, even an empty line that ends in "\n" alone. False once the head is too long.
     bool ReadHead(size_t& count) {
         for (size_t i = 0; i < count; ++i) {
             if (++_headBytes > MaxHeadBytes) return false;
             const char byte = _buffer[_next + i];
-            if (byte == '\n' && _lineIsEmpty) {
+            if (byte == '\n' && _lineIsReturn) {
                 _inHead = false;
                 count = i + 1;
                 break;
             }
-            if (byte != '\r') _lineIsEmpty = byte == '\n';
+            _lineIsReturn = _lineIsEmpty && byte == '\r';
+            _lineIsEmpty = byte == '\n';
         }
         return true;
     }
@@ -156,6 +158,8 @@ private:
     size_t _headBytes = 0;
     bool _inHead = false;
     bool _lineIsEmpty = true;
+    /// The line holds "\r" alone so far.
+    bool _lineIsReturn = false;
     bool _cutOff = false;
 };
 
