@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <system_error>
 #include <utility>
 
@@ -38,6 +39,21 @@ bool RawConnection::Send(std::string_view bytes) {
 bool RawConnection::HeardBack() const {
     pollfd watched{.fd = _socket, .events = POLLIN};
     return poll(&watched, 1, 0) > 0;
+}
+
+RawConnection::Received RawConnection::ReceiveUntilClosed(std::chrono::milliseconds within) {
+    const auto until = std::chrono::steady_clock::now() + within;
+    Received received;
+    std::array<char, 4096> bytes{};
+    while (!received.Closed) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd watched{.fd = _socket, .events = POLLIN};
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t count = recv(_socket, bytes.data(), bytes.size(), 0);
+        received.Closed = count <= 0;
+        if (count > 0) received.Bytes.append(bytes.data(), static_cast<size_t>(count));
+    }
+    return received;
 }
 
 }  // namespace Halvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@ namespace Halvex {
 /// A socket that speaks to the server by hand.
 class RawConnection {
 public:
+    struct Received {
+        std::string Bytes;
+        bool Closed = false;
+    };
+
     explicit RawConnection(const std::string& url);
     RawConnection(RawConnection&& other) noexcept;
     RawConnection& operator=(RawConnection&& other) noexcept;
@@ -17,6 +23,8 @@ public:
     bool Send(std::string_view bytes);
     /// Whether the server has answered or closed, without waiting.
     bool HeardBack() const;
+    /// What the server sends until it closes the connection, for this long at most.
+    Received ReceiveUntilClosed(std::chrono::milliseconds within);
 
 private:
     int _socket;
