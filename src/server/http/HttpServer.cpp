@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -46,10 +47,16 @@ private:
 
 /// One connection's socket, read as the library's own stream reads it, with limits that hold while it reads: the head
 /// and body of a request must arrive within `ArrivalTime` of its first byte, and the head is cut off at `MaxHeadBytes`.
-/// Either costs the connection.
+/// Either costs the connection, and so does an answer that ends it.
 class ConnectionStream final : public httplib::Stream {
 public:
-    explicit ConnectionStream(socket_t socket) : _socket(socket) {}
+    explicit ConnectionStream(socket_t socket) : _socket(socket) { _served = this; }
+    ConnectionStream(const ConnectionStream&) = delete;
+    ConnectionStream& operator=(const ConnectionStream&) = delete;
+    ~ConnectionStream() override { _served = nullptr; }
+
+    /// Reads nothing more from the connection that this thread serves, which ends once the present answer has gone.
+    static void EndServed() { _served->_cutOff = true; }
 
     /// Waits for the first byte of the next request. False when none comes in time or the server stops listening.
     bool AwaitRequest(const std::atomic<socket_t>& listening) {
@@ -62,6 +69,7 @@ public:
         _headBytes = 0;
         _inHead = true;
         _lineIsEmpty = true;
+        _lineIsReturn = false;
         return !_cutOff;
     }
 
@@ -115,18 +123,19 @@ private:
         }
     }
 
-    /// Keeps the count of the next bytes when they are of the head, up to the blank line that ends it. False once the
-    /// head is too long.
+    /// Keeps the count of the next bytes when they are of the head, up to the line "\r\n" that ends it. The library
+    /// reads on past any other, even an empty line that ends in "\n" alone. False once the head is too long.
     bool ReadHead(size_t& count) {
         for (size_t i = 0; i < count; ++i) {
             if (++_headBytes > MaxHeadBytes) return false;
             const char byte = _buffer[_next + i];
-            if (byte == '\n' && _lineIsEmpty) {
+            if (byte == '\n' && _lineIsReturn) {
                 _inHead = false;
                 count = i + 1;
                 break;
             }
-            if (byte != '\r') _lineIsEmpty = byte == '\n';
+            _lineIsReturn = _lineIsEmpty && byte == '\r';
+            _lineIsEmpty = byte == '\n';
         }
         return true;
     }
@@ -156,7 +165,12 @@ private:
     size_t _headBytes = 0;
     bool _inHead = false;
     bool _lineIsEmpty = true;
+    /// The line holds "\r" alone so far.
+    bool _lineIsReturn = false;
     bool _cutOff = false;
+    /// The library hands a request's handlers nothing of its connection, but serves each connection on a thread of its
+    /// own.
+    static inline thread_local ConnectionStream* _served = nullptr;
 };
 
 void Send(const HttpResponse& answer, httplib::Response& response) {
@@ -168,28 +182,54 @@ void Refuse(BackendErrorCode code, std::string_view message, httplib::Response& 
     Send(HttpResponse::Of(Refused(code, message)), response);
 }
 
+/// Ends the connection once the answer has gone, and says so in it. After a request that has not been read to its end,
+/// the rest of the connection could hold a request that nobody sent.
+void EndConnection(httplib::Response& response) {
+    response.set_header("Connection", "close");
+    ConnectionStream::EndServed();
+}
+
 size_t HeaderBytes(const httplib::Request& request) {
     size_t bytes = 0;
     for (const auto& [name, value] : request.headers) bytes += name.size() + value.size();
     return bytes;
 }
 
+/// Whether the end of the request's body is certain: it has one length in digits or comes in chunks, not both, and a
+/// GET has none, since the library reads none.
+bool FramedPlainly(const httplib::Request& request) {
+    const auto [lengths, lengthsEnd] = request.headers.equal_range("Content-Length");
+    const auto allLengthsAre = [&](std::string_view length) {
+        return std::all_of(lengths, lengthsEnd, [&](const auto& header) { return header.second == length; });
+    };
+    const bool chunked = request.has_header("Transfer-Encoding");
+    if (request.method == "GET") return !chunked && allLengthsAre("0");
+    if (lengths == lengthsEnd) return true;
+    const std::string& length = lengths->second;
+    const bool digits = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos;
+    return !chunked && digits && allLengthsAre(length);
+}
+
 /// Keeps from the library what it would handle badly: it reads the body of any other method into memory whatever its
-/// size, matches paths recursively, and trusts the ranges that a client asks for.
+/// size, matches paths recursively, and trusts the ranges that a client asks for. The body of a request refused here is
+/// never read, so its connection ends.
 Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     const_cast<httplib::Request&>(request).ranges.clear();
     const bool knownMethod = request.method == "GET" || request.method == "POST";
     const bool plainPath =
         request.path.size() <= MaxPathLength && request.path.find_first_of("\r\n") == std::string::npos;
     const bool plainHeaders = HeaderBytes(request) <= MaxHeaderBytes && !request.is_multipart_form_data();
-    if (knownMethod && plainPath && plainHeaders) return Outcome::Unhandled;
+    if (knownMethod && plainPath && plainHeaders && FramedPlainly(request)) return Outcome::Unhandled;
     Refuse(BackendErrorCode::InvalidParams, "The server takes no such request.", response);
+    EndConnection(response);
     return Outcome::Handled;
 }
 
-/// Gives the library's own refusals and faults the body that ours have.
+/// Gives the library's own refusals and faults the body that ours have, and ends their connections: the library refuses
+/// what it cannot read, and has not read the rest.
 void Explain(const httplib::Request&, httplib::Response& response) {
     if (!response.body.empty()) return;
+    EndConnection(response);
     if (response.status >= 500) return Refuse(BackendErrorCode::ServerFault, "The server could not do that.", response);
     Refuse(BackendErrorCode::InvalidParams, "The request cannot be read.", response);
 }
@@ -204,6 +244,7 @@ void ServePost(const HttpServer::Handler& handler, const httplib::Request& reque
         return received <= MaxDroppedBytes;
     });
 
+    if (!whole) EndConnection(response);
     if (received > Api::MaxRequestBytes) {
         Refuse(BackendErrorCode::RequestTooLarge, "The body is too large.", response);
     } else if (!whole) {
