@@ -8,11 +8,11 @@ namespace Halvex {
 
 void WindowFrames::Run() {
     // Each frame is as long as it really took, so that a wait for so many seconds lasts as long unpaced.
-    const bool paced = !_game.IsLoading();
+    const bool paced = !_game.IsBusyLoading();
     const double seconds = _pacer.WaitForFrame(Device::Get().TargetFrameRate(), paced);
     _game.TheEngine().RunFrame(seconds, true, [this] { ShowWaitingFrame(); });
     Window::Get().SetSynced(paced);
-    if (_game.IsLoading()) {
+    if (_game.IsBusyLoading()) {
         Renderer::Get().Submit();
         _frameWaits = true;
     } else {

@@ -5,6 +5,7 @@
 #include "content/scenes/GameScenes.h"
 #include "core/Service.h"
 #include "core/startup/LoadingController.h"
+#include "core/startup/RestartSceneService.h"
 #include "core/startup/SceneNames.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +37,13 @@ Game::~Game() {
 bool Game::IsLoading() const {
     const Ref<LoadingController> loading = Service<LoadingController>::Get();
     return !loading || !loading->HasFinished();
+}
+
+bool Game::IsBusyLoading() const {
+    const Ref<LoadingController> loading = Service<LoadingController>::Get();
+    const Ref<RestartSceneService> restart = Service<RestartSceneService>::Get();
+    const bool waiting = (loading && loading->IsWaiting()) || (restart && restart->IsWaiting());
+    return IsLoading() && !waiting;
 }
 
 }  // namespace Halvex

@@ -28,6 +28,8 @@ public:
     Engine& TheEngine() { return _engine; }
     /// Until start-up has ended and the loading screen is gone, and again during a restart.
     bool IsLoading() const;
+    /// While loading has work of its own, and not while it only waits for the network or a timer.
+    bool IsBusyLoading() const;
 
 private:
     Engine _engine;

@@ -66,6 +66,11 @@ float LoadingController::LoadingProgress() const {
     return (_mainSceneProgress + _mapSceneProgress + _uiLoadingController->UISceneProgress()) / 3;
 }
 
+bool LoadingController::IsWaiting() const {
+    // The answer that ends the wait can come after this frame's look at it, and the next frame has work again.
+    return _waitsForNetwork && Service<NetworkService>::Get()->EnablingOnlineMode();
+}
+
 void LoadingController::UnloadAllScenesAndRestart(ReloadGameReason reason) {
     if (!std::exchange(_restarting, true)) StartRoutine(RestartRoutine(reason));
 }
@@ -90,7 +95,9 @@ Routine LoadingController::StartUpRoutine() {
 
     _allScenesLoaded = true;
     co_await Frames(5);
+    _waitsForNetwork = true;
     while (Service<NetworkService>::Get()->EnablingOnlineMode()) co_await NextFrame();
+    _waitsForNetwork = false;
     co_await PostOnlineRoutine();
 }
 

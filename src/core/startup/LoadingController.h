@@ -23,6 +23,8 @@ public:
     bool IsLoading() const { return _isLoading; }
     bool AllScenesLoaded() const { return _allScenesLoaded; }
     bool IsRestarting() const { return _restarting; }
+    /// While start-up only waits for the network, and has no work of its own.
+    bool IsWaiting() const;
     /// A frame after `IsLoading` ends: the run has been reset and the loading screen is gone.
     bool HasFinished() const { return _finished && !_restarting; }
     /// From 0 to 1.
@@ -58,6 +60,7 @@ private:
     bool _allScenesLoaded = false;
     bool _finished = false;
     bool _restarting = false;
+    bool _waitsForNetwork = false;
     ReloadGameReason _reloadReason = ReloadGameReason::None;
     float _loadStartTime = 0;
     float _mainSceneProgress = 0;

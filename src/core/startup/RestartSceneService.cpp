@@ -22,7 +22,9 @@ void RestartSceneService::OnDestroy() {
 }
 
 Routine RestartSceneService::ReloadRoutine() {
+    _waiting = true;
     co_await Seconds(0.5f);
+    _waiting = false;
     co_await Scenes::Get().Load(SceneNames::Loading);
     co_await Until(Service<LoadingController>::Exists);
 

@@ -11,6 +11,8 @@ class RestartSceneService : public Component {
 public:
     Halvex::ReloadGameReason ReloadGameReason() const { return _reloadGameReason; }
     void SetReloadGameReason(Halvex::ReloadGameReason reason) { _reloadGameReason = reason; }
+    /// While the restart only lets time pass, and has no work of its own.
+    bool IsWaiting() const { return _waiting; }
 
 private:
     void OnCreate() override;
@@ -21,6 +23,7 @@ private:
 
     Halvex::ReloadGameReason _reloadGameReason = ReloadGameReason::None;
     bool _reloading = false;
+    bool _waiting = false;
 };
 
 }  // namespace Halvex
