@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "support/ChildProcess.h"
+#include "support/PlaytestProcess.h"
 #include "support/TemporaryFolder.h"
 
 namespace Halvex {
@@ -18,12 +19,11 @@ using Words = std::vector<std::string>;
 class ProgramTest : public testing::Test {
 protected:
     Words WithDataFolder(Words command) const {
-        command.insert(command.begin() + 1, {"--data-dir", _dataFolder.Path().string()});
+        command.insert(command.begin() + 1, {"--data-dir", DataFolder.Path().string()});
         return command;
     }
 
-private:
-    TemporaryFolder _dataFolder;
+    TemporaryFolder DataFolder;
 };
 
 TEST_F(ProgramTest, WhatCannotStartSaysWhyInOneLine) {
@@ -59,6 +59,24 @@ TEST_F(ProgramTest, TheDataFolderDoesNotDependOnWhereTheGameIsStarted) {
     nowhere.WriteLine("quit");
     EXPECT_THAT(nowhere.ReadAllLines(), ElementsAre(HasSubstr("--data-dir")));
     EXPECT_EQ(nowhere.Finish(), 2);
+}
+
+TEST_F(ProgramTest, ASecondGameOnTheDataFolderSaysThatItIsInUseAndLeavesItToTheFirst) {
+    auto first = std::make_unique<PlaytestProcess>(DataFolder.Path());
+    first->SetPreference("level", 4);
+    for (const Words& second : {Words{"halvex", "--exit-when-loaded"}, Words{"halvex-playtest"}}) {
+        SCOPED_TRACE(second.front());
+        ChildProcess program(WithDataFolder(second), ChildProcess::Errors::AmongLines,
+                             {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=none"});
+        program.WriteLine("set level 9\nquit");
+        EXPECT_THAT(program.ReadAllLines(),
+                    ElementsAre(HasSubstr(DataFolder.Path().string() + " is in use by another game")));
+        EXPECT_EQ(program.Finish(), 1);
+    }
+    EXPECT_EQ(first->Do("prefs")["prefs"]["level"], Json(4));
+
+    first.reset();
+    EXPECT_EQ(PlaytestProcess(DataFolder.Path()).Do("prefs")["prefs"]["level"], Json(4));
 }
 
 TEST_F(ProgramTest, TheGameDrawsItsWayThroughStartUpWithoutASoundDevice) {

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* IdFileName = "device-id";
+constexpr const char* LockHolder = "game";
 constexpr size_t IdDigits = 32;
 // The digits, with room for the line ends and spaces that an editor may leave around them.
 constexpr size_t IdFileBytes = 2 * IdDigits;
@@ -87,6 +88,12 @@ Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataF
     std::error_code error;
     fs::create_directories(_dataFolder, error);
     if (error) Log::Error("Could not make the data folder {}: {}", _dataFolder.string(), error.message());
+    try {
+        _lock = std::make_unique<FolderLock>(_dataFolder, LockHolder);
+    } catch (const std::system_error& failure) {
+        // A folder that cannot be locked can still be played from; one that another game holds cannot.
+        if (!error) Log::Error("Could not lock the data folder {}: {}", _dataFolder.string(), failure.code().message());
+    }
     _id = LoadOrMakeId(_dataFolder / IdFileName);
 }
 
@@ -113,7 +120,8 @@ bool Device::IsWebAddress(std::string_view url) {
 
 bool Device::KeepsFileNamed(std::string_view name) {
     // The database's journals, and a damaged database or id file that was set aside, are named after it.
-    return name.starts_with(IdFileName) || name.starts_with(PreferencesFile::Name);
+    return name.starts_with(IdFileName) || name == FolderLock::FileName(LockHolder) ||
+           name.starts_with(PreferencesFile::Name);
 }
 
 std::string Device::Name() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "base/FolderLock.h"
 #include "engine/System.h"
 
 namespace Halvex {
@@ -12,7 +14,7 @@ namespace Halvex {
 /// everywhere.
 class Device : public System<Device> {
 public:
-    /// Makes the data folder when it is missing.
+    /// Makes the data folder when it is missing, and keeps it to this game. Throws when another game holds it.
     Device(std::filesystem::path dataFolder, bool headless);
 
     /// The game's folder among the user's XDG data. Without a HOME it is under the home that the system keeps for the
@@ -52,6 +54,7 @@ public:
 private:
     std::filesystem::path _dataFolder;
     bool _headless;
+    std::unique_ptr<FolderLock> _lock;
     std::string _id;
     std::string _headlessClipboard;
     std::string _lastOpenedUrl;

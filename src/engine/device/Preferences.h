@@ -14,7 +14,7 @@ namespace Halvex {
 class PreferencesFile;
 
 /// Integers, floats and texts by key, kept from one launch to the next. Every change is on disk when its call returns.
-/// One that cannot be written is logged, and holds until the game ends.
+/// One that cannot be written holds until the game ends, and only the first of a run of them is logged.
 class Preferences : public System<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;

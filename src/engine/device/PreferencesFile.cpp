@@ -3,6 +3,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -11,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int BusyTimeoutMs = 1000;
+// The data folder is kept to one game, so only another program can hold the file's lock, and for as long as it likes:
+// a write that finds it held is dropped before the frame notices.
+constexpr int BusyTimeoutMs = 5;
 constexpr const char* JournalSuffix = "-wal";
 
 Preferences::Values ReadAll(SQLite::Database& database) {
@@ -31,10 +35,20 @@ Preferences::Values ReadAll(SQLite::Database& database) {
     return values;
 }
 
-/// As opposed to a full disk, a read-only folder or a second game at work, none of which is the file's fault.
+/// As opposed to a full disk, a file or folder that cannot be opened or a lock held elsewhere, none of which is the
+/// file's fault.
 bool IsDamage(const SQLite::Exception& error) {
     const int code = error.getErrorCode() & 0xFF;
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+/// SQLite would wait forever to read a named pipe.
+void ExpectPlainFile(const fs::path& file) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(file, ignored);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw SQLite::Exception(fmt::format("{} is not a file", file.string()), SQLITE_CANTOPEN);
+    }
 }
 
 std::string UriOf(const fs::path& file) {
@@ -59,26 +73,37 @@ Preferences::Values PreferencesFile::Load() {
         }
     }
 
+    // That line stands for the writes that fail for the same cause.
+    _failing = true;
     try {
         return LoadWithoutWriting();
-    } catch (const SQLite::Exception&) {
-        MoveAside();
+    } catch (const SQLite::Exception& error) {
+        if (IsDamage(error)) {
+            MoveAside();
+            return {};
+        }
+        _storing = false;
+        Log::Error("The preferences could not be read either, so none is stored until the next launch: {}",
+                   error.what());
         return {};
     }
 }
 
 void PreferencesFile::Store(const std::string& key, const Preferences::Value& value) {
+    if (!_storing) return;
     try {
         SQLite::Statement store(Database(), "REPLACE INTO preferences (key, value) VALUES (?, ?)");
         store.bind(1, key);
         std::visit([&store](const auto& held) { store.bind(2, held); }, value);
         store.exec();
+        _failing = false;
     } catch (const SQLite::Exception& error) {
-        Log::Error("Could not store the preference \"{}\": {}", key, error.what());
+        if (!std::exchange(_failing, true)) Log::Error("Could not store the preference \"{}\": {}", key, error.what());
     }
 }
 
 void PreferencesFile::Clear() {
+    if (!_storing) return;
     try {
         Database().exec("DELETE FROM preferences");
     } catch (const SQLite::Exception& error) {
@@ -89,6 +114,7 @@ void PreferencesFile::Clear() {
 SQLite::Database& PreferencesFile::Database() {
     if (_database) return *_database;
 
+    ExpectPlainFile(_path);
     std::error_code ignored;
     const bool isNew = !fs::exists(_path, ignored);
     auto database =
@@ -107,6 +133,7 @@ SQLite::Database& PreferencesFile::Database() {
 
 // Even a reader of a write-ahead log makes files beside it, unless it does without locks or there is no log to read.
 Preferences::Values PreferencesFile::LoadWithoutWriting() const {
+    ExpectPlainFile(_path);
     std::error_code ignored;
     const bool hasJournal = fs::exists(_path.string() + JournalSuffix, ignored);
     SQLite::Database database(UriOf(_path) + (hasJournal ? "?vfs=unix-none" : "?immutable=1"),

@@ -20,8 +20,10 @@ public:
     explicit PreferencesFile(std::filesystem::path path);
     ~PreferencesFile();
 
-    /// A file that cannot be read is moved aside, and a fresh one takes its place.
+    /// A damaged file is moved aside, and a fresh one takes its place. One that cannot be opened for another reason is
+    /// left as it is, and read if it can be: until the next launch, the game stores nothing over what it did not read.
     Preferences::Values Load();
+    /// A failed write is logged, and so are no more until one succeeds.
     void Store(const std::string& key, const Preferences::Value& value);
     void Clear();
 
@@ -33,6 +35,8 @@ private:
 
     std::filesystem::path _path;
     std::unique_ptr<SQLite::Database> _database;
+    bool _failing = false;
+    bool _storing = true;
 };
 
 }  // namespace Halvex

@@ -24,7 +24,7 @@ std::string_view TicketOf(const HttpRequest& request) {
 
 Dispatcher::Dispatcher(Deployment deployment)
     : _deployment(WithFolders(std::move(deployment))),
-      _lock(_deployment.DataFolder),
+      _lock(_deployment.DataFolder, "server"),
       _content(_deployment),
       _database(_deployment.DatabaseFile(), Schema) {}
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/FolderLock.h"
 #include "server/core/GameContent.h"
 #include "server/core/Router.h"
 #include "server/http/HttpMessages.h"
 #include "server/realtime/WaitingPolls.h"
 #include "server/store/DatabaseThread.h"
-#include "server/store/FolderLock.h"
 
 namespace Halvex::Server {
 

@@ -1,8 +1,11 @@
 #include "engine/device/Preferences.h"
 
+#include <SQLiteCpp/Database.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -16,7 +19,10 @@ namespace Halvex {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// While it exists, no file takes another byte.
@@ -61,6 +67,18 @@ private:
     bool _root = geteuid() == 0;
 };
 
+/// Holds the write lock of the preferences from a connection of its own, as another program could.
+class WriteLock {
+public:
+    explicit WriteLock(const fs::path& file) : _database(file.string(), SQLite::OPEN_READWRITE) {
+        _database.exec("BEGIN EXCLUSIVE");
+    }
+    void Release() { _database.exec("COMMIT"); }
+
+private:
+    SQLite::Database _database;
+};
+
 class PreferencesTest : public testing::Test {
 protected:
     Preferences::Values Stored() const { return Preferences(Folder).All(); }
@@ -74,14 +92,14 @@ protected:
         EXPECT_EXIT(play(), testing::KilledBySignal(SIGKILL), "");
     }
 
-    /// Launches once where nothing can be written.
+    /// Launches once where nothing can be written, which one line says however often the game tries.
     void ExpectToGoOnFromLevel(int level) {
         Logged.Clear();
         Preferences preferences(Folder);
         EXPECT_EQ(preferences.GetInt("level"), level);
-        preferences.SetInt("level", 99);
+        for (const int later : {98, 99}) preferences.SetInt("level", later);
         EXPECT_EQ(preferences.GetInt("level"), 99);
-        EXPECT_TRUE(Logged.Has("Could not store the preference \"level\""));
+        EXPECT_EQ(Logged.Errors().size(), 1) << testing::PrintToString(Logged.Errors());
     }
 
     LogCapture Logged;
@@ -147,6 +165,58 @@ TEST_F(PreferencesTest, WhatWasStoredOutlastsAKillAFullDiskAndAReadOnlyFolder) {
         }
         EXPECT_EQ(Stored(), (Preferences::Values{{"level", level}}));
     }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedStaysForTheNextLaunchAndNothingIsStoredOverIt) {
+    Preferences(Folder).SetInt("level", 6);
+    const fs::path journal = File.string() + "-wal";
+    ASSERT_TRUE(fs::create_directory(journal));
+    {
+        Preferences preferences(Folder);
+        EXPECT_THAT(preferences.All(), IsEmpty());
+        for (const int level : {1, 2, 3}) preferences.SetInt("level", level);
+        preferences.DeleteAll();
+        EXPECT_THAT(Logged.Errors(), ElementsAre(HasSubstr("Could not open"), HasSubstr("none is stored")));
+    }
+    fs::remove(journal);
+    EXPECT_EQ(Stored(), (Preferences::Values{{"level", 6}}));
+    EXPECT_FALSE(fs::exists(File.string() + ".unreadable-1"));
+}
+
+TEST_F(PreferencesTest, ANamedPipeInPlaceOfTheFileIsLeftAloneAndNotWaitedOn) {
+    ASSERT_EQ(mkfifo(File.c_str(), 0644), 0);
+    const auto launch = [&] {
+        alarm(10);
+        Preferences(Folder).SetInt("level", 2);
+        std::exit(EXIT_SUCCESS);
+    };
+    ASSERT_EXIT(launch(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+
+    Preferences preferences(Folder);
+    preferences.SetInt("level", 2);
+    EXPECT_EQ(preferences.GetInt("level"), 2);
+    EXPECT_TRUE(fs::is_fifo(File));
+    EXPECT_FALSE(fs::exists(File.string() + ".unreadable-1"));
+    EXPECT_FALSE(Logged.Has("Could not store"));
+}
+
+TEST_F(PreferencesTest, ALockHeldElsewhereCostsAWriteMillisecondsAndIsLoggedOnce) {
+    constexpr int Writes = 10;
+    Preferences(Folder).SetInt("level", 4);
+    WriteLock lock(File);
+    {
+        Preferences preferences(Folder);
+        EXPECT_EQ(preferences.GetInt("level"), 4);
+        const auto start = std::chrono::steady_clock::now();
+        for (int coins = 1; coins <= Writes; ++coins) preferences.SetInt("coins", coins);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Writes * 30ms);
+        EXPECT_EQ(Logged.Count("Could not store"), 1);
+
+        lock.Release();
+        preferences.SetInt("level", 5);
+    }
+    EXPECT_EQ(Stored(), (Preferences::Values{{"level", 5}}));
+    EXPECT_EQ(Logged.Count("Could not store"), 1);
 }
 
 TEST_F(PreferencesTest, StoringResumesWhenTheDiskHasRoomAgain) {

@@ -1,4 +1,4 @@
-#include "server/store/FolderLock.h"
+#include "base/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,17 +9,19 @@
 
 #include <fmt/format.h>
 
-namespace Halvex::Server {
+namespace Halvex {
 
 // The lock goes with the open file, so the system lets go of it when the process ends in any way.
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _file(open((folder / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view holder)
+    : _file(open((folder / FileName(holder)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
     if (_file < 0)
         throw std::system_error(errno, std::generic_category(), fmt::format("cannot lock {}", folder.string()));
     if (flock(_file, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
     close(_file);
-    if (error == EWOULDBLOCK) throw std::runtime_error(fmt::format("{} is in use by another server", folder.string()));
+    if (error == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("{} is in use by another {}", folder.string(), holder));
+    }
     throw std::system_error(error, std::generic_category(), fmt::format("cannot lock {}", folder.string()));
 }
 
@@ -27,4 +29,8 @@ FolderLock::~FolderLock() {
     close(_file);
 }
 
-}  // namespace Halvex::Server
+std::string FolderLock::FileName(std::string_view holder) {
+    return fmt::format("{}.lock", holder);
+}
+
+}  // namespace Halvex
