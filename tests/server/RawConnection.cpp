@@ -5,9 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "base/Text.h"
 
@@ -36,9 +39,17 @@ bool RawConnection::Send(std::string_view bytes) {
     return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
 }
 
-bool RawConnection::HeardBack() const {
+bool RawConnection::AwaitAnswer(std::chrono::milliseconds patience) const {
     pollfd watched{.fd = _socket, .events = POLLIN};
-    return poll(&watched, 1, 0) > 0;
+    return poll(&watched, 1, static_cast<int>(patience.count())) > 0;
+}
+
+std::string RawConnection::ReceivedSoFar() {
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    ssize_t count = 0;
+    while ((count = recv(_socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) bytes.append(buffer.data(), count);
+    return bytes;
 }
 
 RawConnection::Received RawConnection::ReceiveUntilClosed(std::chrono::milliseconds within) {
@@ -54,6 +65,14 @@ RawConnection::Received RawConnection::ReceiveUntilClosed(std::chrono::milliseco
         if (count > 0) received.Bytes.append(bytes.data(), static_cast<size_t>(count));
     }
     return received;
+}
+
+void AllowConnections(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    ASSERT_GE(limit.rlim_cur, count + 100);
 }
 
 }  // namespace Halvex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -22,12 +24,19 @@ public:
     /// False once the server has closed the connection.
     bool Send(std::string_view bytes);
     /// Whether the server has answered or closed, without waiting.
-    bool HeardBack() const;
+    bool HeardBack() const { return AwaitAnswer(std::chrono::milliseconds(0)); }
+    /// Whether the server answers or closes within that time.
+    bool AwaitAnswer(std::chrono::milliseconds patience) const;
+    /// What has arrived so far, without waiting.
+    std::string ReceivedSoFar();
     /// What the server sends until it closes the connection, for this long at most.
     Received ReceiveUntilClosed(std::chrono::milliseconds within);
 
 private:
     int _socket;
 };
+
+/// Enough descriptors for this many connections at once, and some to spare.
+void AllowConnections(rlim_t count);
 
 }  // namespace Halvex

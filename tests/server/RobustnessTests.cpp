@@ -1,9 +1,3 @@
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <future>
 #include <thread>
@@ -48,15 +42,6 @@ void ExpectAWriteToOutlastALockHarmlessly(TestServer& server) {
     EXPECT_EQ(ann.Call(Api::GetAccountInfo{ann.MasterId}).TitleDisplayName, "");
     EXPECT_EQ(RemotePlayer(server.Url()).Call(Api::SetTitleDisplayName{"Bob"}).DisplayName, "Bob");
     EXPECT_EQ(ann.Call(Api::SetTitleDisplayName{"Annie"}).DisplayName, "Annie");
-}
-
-/// Enough descriptors for this many connections at once, and some to spare.
-void AllowConnections(rlim_t count) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
-    setrlimit(RLIMIT_NOFILE, &limit);
-    ASSERT_GE(limit.rlim_cur, count + 100);
 }
 
 TEST_F(ServerRobustness, BadInputGetsARefusalAndChangesNothing) {

@@ -256,6 +256,25 @@ TEST_F(SocialScreenTest, AFoundersClanShowsItsOwnDescriptionAndBadgeAfterARelaun
     EXPECT_THAT(ClanChatBadges(), testing::ElementsAre("crown", "crown")) << "Above the chat, and by its first line";
 }
 
+TEST_F(SocialScreenTest, ControlCharactersThatCameWithTypingAreLeftOutOfAClanAndItsChat) {
+    Launch();
+    Tap("SocialTab");
+    Tap("ClansTab");
+    Tap("CreateClan");
+    Tap("ClanName");
+    Type("Ow\u0085ls");
+    Tap("ClanDescription");
+    Type("We run\x7F at night");
+    Tap("Create");
+    ASSERT_TRUE(Await([&] { return ShowsScreen(ClanChat) && Shows("🎉"); }));
+
+    Tap("Message");
+    Type("Hoo\u009B hoo");
+    Tap("Send");
+    ASSERT_TRUE(Await([&] { return Shows("Hoo hoo"); }));
+    EXPECT_THAT(Texts(ClanChat), testing::IsSupersetOf({"Owls", "We run at night"}));
+}
+
 struct Request {
     const char* Name;
     /// The controls that lead from the friend list to the request; the last one sends it.

@@ -28,6 +28,7 @@ public:
 
     const std::string& Url() const { return _url; }
     std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
+    pid_t ProcessId() const { return _process->Id(); }
 
     /// Waits for the next line that the server logs, which then fails no test.
     std::optional<std::string> ReadLogLine() { return _process->ReadLine(); }

@@ -32,6 +32,11 @@ void RequireLength(std::string_view what, std::string_view text, int shortest, i
                   fmt::format("The {} must have {} to {} characters.", what, shortest, longest));
 }
 
+void RequireNoControlCharacters(std::string_view what, std::string_view text, TextPlace place) {
+    if (!HoldsControlCharacters(text, place)) return;
+    throw Refused(BackendErrorCode::InvalidParams, fmt::format("The {} cannot hold control characters.", what));
+}
+
 void RequireAtMost(std::string_view what, size_t count, size_t most) {
     if (count > most) throw Refused(BackendErrorCode::InvalidParams, fmt::format("More than {} {}.", most, what));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "shared/api/BackendErrorCode.h"
+#include "shared/social/PlayerTexts.h"
 
 namespace Halvex::Server {
 
@@ -21,6 +22,8 @@ public:
 void Require(bool condition, BackendErrorCode code, std::string_view message);
 /// Lengths count UTF-16 code units, as the game's do.
 void RequireLength(std::string_view what, std::string_view text, int shortest, int longest);
+/// For a text that others are shown; refused as one of the wrong length is.
+void RequireNoControlCharacters(std::string_view what, std::string_view text, TextPlace place);
 void RequireAtMost(std::string_view what, size_t count, size_t most);
 /// For JSON that is handed on inside an answer, where more nesting could pass the reader's limit and spoil it all.
 void RequireFlat(std::string_view what, const Json& json);

@@ -24,6 +24,9 @@ Result ClanCreated(Call& call, const Arguments& arguments) {
                                 .BadgeID = Code(arguments, "badgeID")};
     RequireLength("clan's name", details.Name, 1, MaxClanNameLength);
     RequireLength("clan's description", details.Description, 0, MaxClanDescriptionLength);
+    RequireNoControlCharacters("clan's name", details.Name, TextPlace::Line);
+    RequireNoControlCharacters("clan's description", details.Description, TextPlace::Line);
+    RequireNoControlCharacters("badgeID", details.BadgeID, TextPlace::Line);
     return {Clans::Create(call, details, HomeOf(arguments))};
 }
 

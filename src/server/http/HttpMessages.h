@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,12 +18,21 @@ struct HttpRequest {
     std::string Body;
 };
 
+/// A body that is read in pieces as the client takes them, so that an answer never holds all of it.
+struct StreamedBody {
+    size_t Size = 0;
+    /// Fills the piece with the bytes from the offset on, and gives their count; 0 when it cannot.
+    std::function<size_t(size_t offset, std::span<char> piece)> Read;
+};
+
 struct HttpResponse {
     static HttpResponse Of(const Refused& refusal);
 
     int Status = 200;
     std::string_view ContentType = "application/json";
     std::string Body;
+    /// In place of the body.
+    std::optional<StreamedBody> Streamed;
 };
 
 }  // namespace Halvex::Server

@@ -35,6 +35,8 @@ constexpr size_t MaxHeaderBytes = 4096;
 constexpr size_t MaxHeadBytes = 16 * 1024;
 // A sender who is cut off in mid-body never reads the refusal, so this much of an oversized body is read and dropped.
 constexpr size_t MaxDroppedBytes = 64 * 1024 * 1024;
+// What a download holds of its body at a time.
+constexpr size_t StreamedPieceBytes = 64 * 1024;
 
 class ConnectionQueue final : public httplib::TaskQueue {
 public:
@@ -175,7 +177,17 @@ private:
 
 void Send(const HttpResponse& answer, httplib::Response& response) {
     response.status = answer.Status;
-    response.set_content(answer.Body, std::string(answer.ContentType));
+    // The library takes no provider for an empty body.
+    if (!answer.Streamed || answer.Streamed->Size == 0) {
+        return response.set_content(answer.Body, std::string(answer.ContentType));
+    }
+    const auto provide = [read = answer.Streamed->Read, piece = std::string()](size_t offset, size_t length,
+                                                                               httplib::DataSink& sink) mutable {
+        piece.resize(std::min(length, StreamedPieceBytes));
+        const size_t count = read(offset, piece);
+        return count > 0 && sink.write(piece.data(), count);
+    };
+    response.set_content_provider(answer.Streamed->Size, std::string(answer.ContentType), provide);
 }
 
 void Refuse(BackendErrorCode code, std::string_view message, httplib::Response& response) {

@@ -35,7 +35,9 @@ Json CheckedChatMessage(const Call& call, const Json& message) {
 
     Json checked = Json::Object({{MessageTypeKey, type}, {PlayerIDKey, call.Caller.TitleId}});
     if (const Json* text = message.Find(MessageKey)) {
-        RequireLength("message", DecodeMessage(text->AsString()), 0, SharedGameConsts::MAX_TEXT_MESSAGE_LENGTH);
+        const std::string decoded = DecodeMessage(text->AsString());
+        RequireLength("message", decoded, 0, SharedGameConsts::MAX_TEXT_MESSAGE_LENGTH);
+        RequireNoControlCharacters("message", decoded, TextPlace::Chat);
         checked.Set(MessageKey, *text);
     }
     return checked;

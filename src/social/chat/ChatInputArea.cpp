@@ -9,6 +9,7 @@
 #include "engine/widgets/TextField.h"
 #include "online/player/ClientPlayerInfo.h"
 #include "shared/SharedGameConsts.h"
+#include "shared/social/PlayerTexts.h"
 #include "social/chat/ChatScroller.h"
 #include "social/messaging/MessagingService.h"
 #include "ui/keyboard/KeyboardLift.h"
@@ -44,9 +45,11 @@ void ChatInputArea::ShowBattleButton(Action<> onPressed) {
 }
 
 void ChatInputArea::SendMessage() {
-    if (!IsBlank(_inputField->Value())) {
+    // The backend refuses a message with control characters, and the field lets some of them through.
+    const std::string message = WithoutControlCharacters(_inputField->Value(), TextPlace::Chat);
+    if (!IsBlank(message)) {
         MessageSender& sender = Service<MessagingService>::Get()->MessageSender();
-        sender.PublishChatMessage(_channelID, ClientPlayerInfo::TitlePlayerID(), _inputField->Value());
+        sender.PublishChatMessage(_channelID, ClientPlayerInfo::TitlePlayerID(), message);
         _inputField->SetText("");
         _onMessageSent();
     }

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextField.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "shared/social/PlayerTexts.h"
 #include "social/SocialUI.h"
 #include "social/clans/ClanBadgeSelectPopup.h"
 #include "social/clans/ClanConfigs.h"
@@ -37,6 +38,15 @@ void ClanCreateViewModel::OnUpdate() {
     const bool complete = !IsBlank(_clanTitle) && !IsBlank(_clanDescription);
     const bool greyed = _createClanButton->State() == ButtonState::Disabled;
     if (complete == greyed) _createClanButton->PlayState(complete ? ButtonState::Enabled : ButtonState::Disabled);
+}
+
+// The backend takes no control character in a clan's texts, and the field lets some of them through.
+void ClanCreateViewModel::OnClanTitleEntered(const std::string& input) {
+    _clanTitle = WithoutControlCharacters(input, TextPlace::Line);
+}
+
+void ClanCreateViewModel::OnClanDescriptionEntered(const std::string& input) {
+    _clanDescription = WithoutControlCharacters(input, TextPlace::Line);
 }
 
 void ClanCreateViewModel::OpenClanBadgeSelectPopup() {

@@ -35,8 +35,8 @@ public:
 
     void OpenClanBadgeSelectPopup();
     void ClanBadgeSelected(ClanBadge& badge);
-    void OnClanTitleEntered(const std::string& input) { _clanTitle = input; }
-    void OnClanDescriptionEntered(const std::string& input) { _clanDescription = input; }
+    void OnClanTitleEntered(const std::string& input);
+    void OnClanDescriptionEntered(const std::string& input);
 
     void ClanTypeOpenSelected();
     void ClanTypeOnApplicationSelected();
