@@ -1,9 +1,3 @@
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <future>
 #include <thread>
@@ -12,6 +6,7 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "server/RawConnection.h"
 #include "server/ServerTest.h"
 #include "shared/api/BackendApi.h"
 #include "shared/api/ReferralApi.h"
@@ -47,46 +42,6 @@ void ExpectAWriteToOutlastALockHarmlessly(TestServer& server) {
     EXPECT_EQ(ann.Call(Api::GetAccountInfo{ann.MasterId}).TitleDisplayName, "");
     EXPECT_EQ(RemotePlayer(server.Url()).Call(Api::SetTitleDisplayName{"Bob"}).DisplayName, "Bob");
     EXPECT_EQ(ann.Call(Api::SetTitleDisplayName{"Annie"}).DisplayName, "Annie");
-}
-
-/// A socket that speaks to the server by hand.
-class RawConnection {
-public:
-    explicit RawConnection(const std::string& url) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(ParseInt(url.substr(url.rfind(':') + 1)).value())};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            throw std::system_error(errno, std::generic_category(), "connect");
-        }
-    }
-    RawConnection(RawConnection&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
-    RawConnection& operator=(RawConnection&& other) noexcept {
-        std::swap(_socket, other._socket);
-        return *this;
-    }
-    ~RawConnection() {
-        if (_socket >= 0) close(_socket);
-    }
-
-    /// False once the server has closed the connection.
-    bool Send(std::string_view bytes) { return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
-    /// Whether the server has answered or closed, without waiting.
-    bool HeardBack() const {
-        pollfd watched{.fd = _socket, .events = POLLIN};
-        return poll(&watched, 1, 0) > 0;
-    }
-
-private:
-    int _socket;
-};
-
-/// Enough descriptors for this many connections at once, and some to spare.
-void AllowConnections(rlim_t count) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
-    setrlimit(RLIMIT_NOFILE, &limit);
-    ASSERT_GE(limit.rlim_cur, count + 100);
 }
 
 TEST_F(ServerRobustness, BadInputGetsARefusalAndChangesNothing) {

@@ -35,6 +35,7 @@ public:
     /// As `kill -9` does.
     void Kill();
     bool IsFinished() const { return _status.has_value(); }
+    pid_t Id() const { return _id; }
 
 private:
     pid_t _id = 0;
