@@ -6,11 +6,14 @@
 #include "hosted/referrals/ReferralClient.h"
 #include "hosted/rooms/RoomClient.h"
 #include "shared/api/BackendApi.h"
+#include "support/PollingCrowd.h"
 
 namespace Halvex {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 TEST_F(HostedTest, RequestsAreAnsweredOnceEachInTheOrderSentAndInTheSessionBeforeThem) {
     BackendClient& backend = Launch(Server.Url()).Backend();
@@ -93,6 +96,36 @@ TEST_F(HostedTest, ASubscriptionMissesNothingAcrossANewChannelAndAServerRestartA
     EXPECT_TRUE(Logged.Has(SharedMessagingUtils::EncodeMessage("two")));
     for (const std::string& secret : {keys.RealtimeSubscribeKey, keys.RealtimePublishKey, login->Ticket})
         EXPECT_FALSE(Logged.Has(secret)) << secret;
+}
+
+TEST_F(HostedTest, ASubscriptionThatAFullServerAnswersAtOncePausesAndMissesNothing) {
+    const std::string device = SecureRandomHex(32);
+    RemotePlayer self(Server.Url(), device);
+    RemotePlayer other(Server.Url());
+    self.Befriend(other);
+    const std::string chat = self.ChannelWith(other.MasterId);
+    // More than one server holds: the last of them are answered at once, and so will the game be.
+    PollingCrowd crowd(Server.Url(), 3100);
+    ASSERT_THAT(crowd.AnsweredAtOnce(), Not(IsEmpty()));
+
+    HostedServices& game = Launch(Server.Url());
+    game.Backend().Send(Api::LoginWithDevice{device});
+    const HostedSettings& keys = game.Settings();
+    const auto realtime =
+        game.CreateRealtimeClient({keys.RealtimeSubscribeKey, keys.RealtimePublishKey, self.MasterId, "Traffic"});
+    std::vector<RealtimeEvent::Kind> events;
+    realtime->SetListener({this, [&](const RealtimeEvent& event) { events.push_back(event.Type); }});
+    realtime->Subscribe({chat}, true);
+    const auto pauses = [&] { return Logged.Count(R"("pauseSeconds")") - Logged.Count(R"("pauseSeconds":0)"); };
+    ASSERT_TRUE(Await([&] { return pauses() > 0; }));
+
+    const int polls = Logged.Count("Poll request");
+    other.Say(chat, "Are you there?");
+    int frames = 0;
+    ASSERT_TRUE(Await([&] { return ++frames > 3 * 60; }));
+    EXPECT_EQ(Logged.Count("Poll request"), polls) << "The game polled again at once.";
+    ASSERT_TRUE(Await([&] { return events.back() == RealtimeEvent::Kind::Message; }));
+    EXPECT_THAT(events, ElementsAre(RealtimeEvent::Kind::Connected, RealtimeEvent::Kind::Message));
 }
 
 TEST_F(HostedTest, AnInviteLinkWaitsForTheLoginAndThenBringsItsParameters) {

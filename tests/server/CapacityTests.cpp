@@ -1,8 +1,9 @@
 #include <thread>
 
-#include "server/RawConnection.h"
 #include "server/ServerTest.h"
 #include "shared/api/BackendApi.h"
+#include "support/PollingCrowd.h"
+#include "support/RawConnection.h"
 
 namespace Halvex {
 namespace {
@@ -28,6 +29,27 @@ TEST_F(ServerCapacity, TheThreadsOfABurstEndOnceTheyHaveBeenIdleAWhile) {
     }
     EXPECT_TRUE(Eventually([&] { return Server.Threads() < 100; }, 60s)) << Server.Threads() << " threads";
     EXPECT_EQ(Ann.Call(Api::CheckConnection()).Service, "halvex");
+}
+
+TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToPause) {
+    constexpr int Players = 4100;
+    const int64_t latest = Bob.Say(SharedMessagingUtils::GetPersonalChannelID(Bob.MasterId), "Hello");
+    PollingCrowd crowd(Server.Url(), Players);
+    const std::vector<Api::Delivery> paused = crowd.AnsweredAtOnce();
+    for (int i = 0; i < 5; ++i) {
+        const auto asked = Clock::now();
+        EXPECT_EQ(Ann.Call(Api::CheckConnection()).Service, "halvex");
+        EXPECT_EQ(Ann.Call(Api::SetTitleDisplayName{"Ann"}).DisplayName, "Ann");
+        EXPECT_LT(Clock::now() - asked, 1s) << "while " << Players - paused.size() << " polls wait";
+    }
+
+    EXPECT_GE(Players - paused.size(), Players / 2) << "A server that holds so few keeps many players asking again.";
+    EXPECT_GT(paused.size(), 0);
+    for (const Api::Delivery& delivery : paused) {
+        EXPECT_THAT(delivery.Messages, IsEmpty());
+        EXPECT_EQ(delivery.Cursor, latest);
+        EXPECT_GT(delivery.PauseSeconds, 0);
+    }
 }
 
 }  // namespace

@@ -38,14 +38,6 @@ std::map<std::string, int> BalancesOf(RemotePlayer& player) {
     return player.Call(Api::GetInventory()).Currencies;
 }
 
-void AllowConnections(rlim_t count) {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
-    setrlimit(RLIMIT_NOFILE, &limit);
-    ASSERT_GE(limit.rlim_cur, count + 100);
-}
-
 int Race(int attempts, const std::function<bool(int)>& attempt) {
     std::atomic<int> winners = 0;
     std::latch start(attempts);

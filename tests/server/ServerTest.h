@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,8 +36,6 @@ std::string Outcome(const DeserializedHalvexMessage& envelope);
 std::vector<std::string> FriendListOf(RemotePlayer& player);
 std::map<std::string, int> BalancesOf(RemotePlayer& player);
 
-/// Enough descriptors for this many connections at once, and some to spare.
-void AllowConnections(rlim_t count);
 /// Runs the attempts all at once, and counts those that say true.
 int Race(int attempts, const std::function<bool(int attempt)>& attempt);
 

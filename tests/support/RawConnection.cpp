@@ -1,14 +1,17 @@
-#include "server/RawConnection.h"
+#include "support/RawConnection.h"
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "base/Text.h"
 
@@ -53,4 +56,11 @@ std::string RawConnection::Received() {
     return received;
 }
 
+void AllowConnections(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count + 100));
+    setrlimit(RLIMIT_NOFILE, &limit);
+    ASSERT_GE(limit.rlim_cur, count + 100);
+}
 }  // namespace Halvex

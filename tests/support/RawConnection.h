@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,8 @@ public:
 private:
     int _socket;
 };
+
+/// Enough descriptors for this many connections at once, and some to spare.
+void AllowConnections(rlim_t count);
 
 }  // namespace Halvex
