@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include "server/ServerTest.h"
@@ -34,6 +35,8 @@ TEST_F(ServerCapacity, TheThreadsOfABurstEndOnceTheyHaveBeenIdleAWhile) {
 TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToPause) {
     constexpr int Players = 4100;
     const int64_t latest = Bob.Say(SharedMessagingUtils::GetPersonalChannelID(Bob.MasterId), "Hello");
+    const Api::Poll annsPoll{.Channels = {SharedMessagingUtils::GetPersonalChannelID(Ann.MasterId)}, .After = 1};
+    auto annWaits = std::async(std::launch::async, [&] { return ApiClient(Server.Url(), Ann.Ticket).Call(annsPoll); });
     PollingCrowd crowd(Server.Url(), Players);
     const std::vector<Api::Delivery> paused = crowd.AnsweredAtOnce();
     for (int i = 0; i < 5; ++i) {
@@ -42,6 +45,12 @@ TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToP
         EXPECT_EQ(Ann.Call(Api::SetTitleDisplayName{"Ann"}).DisplayName, "Ann");
         EXPECT_LT(Clock::now() - asked, 1s) << "while " << Players - paused.size() << " polls wait";
     }
+
+    // The game polls anew when it subscribes to another channel, and its earlier poll makes room for it.
+    Api::Poll annsNextPoll = annsPoll;
+    annsNextPoll.WaitSeconds = 1;
+    EXPECT_EQ(Ann.Call(annsNextPoll).PauseSeconds, 0);
+    EXPECT_EQ(annWaits.get().PauseSeconds, 0);
 
     EXPECT_GE(Players - paused.size(), Players / 2) << "A server that holds so few keeps many players asking again.";
     EXPECT_GT(paused.size(), 0);
