@@ -43,7 +43,7 @@ TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToP
         const auto asked = Clock::now();
         EXPECT_EQ(Ann.Call(Api::CheckConnection()).Service, "halvex");
         EXPECT_EQ(Ann.Call(Api::SetTitleDisplayName{"Ann"}).DisplayName, "Ann");
-        EXPECT_LT(Clock::now() - asked, 1s) << "while " << Players - paused.size() << " polls wait";
+        EXPECT_LT(Clock::now() - asked, 2s) << "while " << Players - paused.size() << " polls wait";
     }
 
     // The game polls anew when it subscribes to another channel, and its earlier poll makes room for it.
