@@ -6,11 +6,14 @@
 #include "hosted/referrals/ReferralClient.h"
 #include "hosted/rooms/RoomClient.h"
 #include "shared/api/BackendApi.h"
+#include "support/PollingCrowd.h"
 
 namespace Halvex {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 TEST_F(HostedTest, RequestsAreAnsweredOnceEachInTheOrderSentAndInTheSessionBeforeThem) {
     BackendClient& backend = Launch(Server.Url()).Backend();
@@ -62,37 +65,68 @@ TEST_F(HostedTest, TheCheckerTimesOutOnASilentServerAndKeepsCheckingUntilItIsBac
     EXPECT_TRUE(Await([&] { return checker->Status() == ConnectivityStatus::Connected; }));
 }
 
-TEST_F(HostedTest, ASubscriptionMissesNothingAcrossANewChannelAndAServerRestartAndLogsNoKey) {
-    const std::string device = SecureRandomHex(32);
-    RemotePlayer self(Server.Url(), device);
-    RemotePlayer other(Server.Url());
-    self.Befriend(other);
-    const std::string chat = self.ChannelWith(other.MasterId);
+/// A player with a friend, and the player's game, which logs in on their device and logs its realtime traffic.
+class FriendsTest : public HostedTest {
+protected:
+    FriendsTest() {
+        Self.Befriend(Other);
+        Game.Backend().Send(Api::LoginWithDevice{Self.DeviceId}, Into(Login));
+    }
 
-    HostedServices& game = Launch(Server.Url());
-    std::optional<Api::Login> login;
-    game.Backend().Send(Api::LoginWithDevice{device}, Into(login));
-    const HostedSettings& keys = game.Settings();
-    const auto realtime =
-        game.CreateRealtimeClient({keys.RealtimeSubscribeKey, keys.RealtimePublishKey, self.MasterId, "Traffic"});
-    std::vector<RealtimeEvent::Kind> events;
-    realtime->SetListener({this, [&](const RealtimeEvent& event) { events.push_back(event.Type); }});
-    const auto heard = [&](size_t count) { return Await([&] { return events.size() >= count; }); };
+    /// Puts each event that the game's client hears into `Events`.
+    std::unique_ptr<RealtimeClient> Listen() {
+        const HostedSettings& keys = Game.Settings();
+        auto realtime =
+            Game.CreateRealtimeClient({keys.RealtimeSubscribeKey, keys.RealtimePublishKey, Self.MasterId, "Traffic"});
+        realtime->SetListener({this, [this](const RealtimeEvent& event) { Events.push_back(event.Type); }});
+        return realtime;
+    }
 
-    realtime->Subscribe({SharedMessagingUtils::GetPersonalChannelID(self.MasterId)}, true);
+    RemotePlayer Self{Server.Url()};
+    RemotePlayer Other{Server.Url()};
+    const std::string Chat = Self.ChannelWith(Other.MasterId);
+    HostedServices& Game = Launch(Server.Url());
+    std::optional<Api::Login> Login;
+    std::vector<RealtimeEvent::Kind> Events;
+};
+
+TEST_F(FriendsTest, ASubscriptionMissesNothingAcrossANewChannelAndAServerRestartAndLogsNoKey) {
+    const auto realtime = Listen();
+    const auto heard = [&](size_t count) { return Await([&] { return Events.size() >= count; }); };
+
+    realtime->Subscribe({SharedMessagingUtils::GetPersonalChannelID(Self.MasterId)}, true);
     ASSERT_TRUE(heard(1));
-    realtime->Subscribe({chat}, true);
-    other.Say(chat, "one");
+    realtime->Subscribe({Chat}, true);
+    Other.Say(Chat, "one");
     ASSERT_TRUE(heard(2));
     Server.Restart();
-    other.Say(chat, "two");
-    other.Signal(self.MasterId, SignalType::FriendInviteAccepted);
-    ASSERT_TRUE(Await([&] { return events.back() == RealtimeEvent::Kind::Signal; }));
+    Other.Say(Chat, "two");
+    Other.Signal(Self.MasterId, SignalType::FriendInviteAccepted);
+    ASSERT_TRUE(Await([&] { return Events.back() == RealtimeEvent::Kind::Signal; }));
 
-    EXPECT_EQ(std::ranges::count(events, RealtimeEvent::Kind::Message), 2);
+    EXPECT_EQ(std::ranges::count(Events, RealtimeEvent::Kind::Message), 2);
     EXPECT_TRUE(Logged.Has(SharedMessagingUtils::EncodeMessage("two")));
-    for (const std::string& secret : {keys.RealtimeSubscribeKey, keys.RealtimePublishKey, login->Ticket})
+    const HostedSettings& keys = Game.Settings();
+    for (const std::string& secret : {keys.RealtimeSubscribeKey, keys.RealtimePublishKey, Login->Ticket})
         EXPECT_FALSE(Logged.Has(secret)) << secret;
+}
+
+TEST_F(FriendsTest, ASubscriptionThatAFullServerAnswersAtOncePausesAndMissesNothing) {
+    // More than one server holds: the last of them are answered at once, and so will the game be.
+    PollingCrowd crowd(Server.Url(), 3100);
+    ASSERT_THAT(crowd.AnsweredAtOnce(), Not(IsEmpty()));
+    const auto realtime = Listen();
+    realtime->Subscribe({Chat}, true);
+    const auto pauses = [&] { return Logged.Count(R"("pauseSeconds")") - Logged.Count(R"("pauseSeconds":0)"); };
+    ASSERT_TRUE(Await([&] { return pauses() > 0; }));
+
+    const int polls = Logged.Count("Poll request");
+    Other.Say(Chat, "Are you there?");
+    int frames = 0;
+    ASSERT_TRUE(Await([&] { return ++frames > 3 * 60; }));
+    EXPECT_EQ(Logged.Count("Poll request"), polls) << "The game polled again at once.";
+    ASSERT_TRUE(Await([&] { return Events.back() == RealtimeEvent::Kind::Message; }));
+    EXPECT_THAT(Events, ElementsAre(RealtimeEvent::Kind::Connected, RealtimeEvent::Kind::Message));
 }
 
 TEST_F(HostedTest, AnInviteLinkWaitsForTheLoginAndThenBringsItsParameters) {

@@ -2,8 +2,8 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
-#include "server/RawConnection.h"
 #include "server/ServerTest.h"
+#include "support/RawConnection.h"
 
 namespace Halvex {
 namespace {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "server/RawConnection.h"
 #include "server/ServerTest.h"
 #include "shared/api/BackendApi.h"
+#include "support/RawConnection.h"
 
 namespace Halvex {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
-#include "server/RawConnection.h"
 #include "server/ServerTest.h"
 #include "shared/api/BackendApi.h"
 #include "shared/api/ReferralApi.h"
+#include "support/RawConnection.h"
 
 namespace Halvex {
 namespace {

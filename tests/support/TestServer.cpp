@@ -3,6 +3,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/Files.h"
@@ -18,6 +19,15 @@ TestServer::TestServer(std::vector<std::string> extraOptions, ChildProcess::Erro
 
 TestServer::~TestServer() {
     Kill();
+}
+
+int TestServer::Threads() const {
+    constexpr std::string_view Field = "Threads:";
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", _process->Id())).value_or("");
+    for (const std::string& line : Split(status, '\n')) {
+        if (line.starts_with(Field)) return ParseInt(Trim(line.substr(Field.size()))).value_or(0);
+    }
+    return 0;
 }
 
 void TestServer::Kill() {

@@ -29,6 +29,8 @@ public:
     const std::string& Url() const { return _url; }
     std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
     pid_t ProcessId() const { return _process->Id(); }
+    /// The number of threads that the server runs, as the system counts them.
+    int Threads() const;
 
     /// Waits for the next line that the server logs, which then fails no test.
     std::optional<std::string> ReadLogLine() { return _process->ReadLine(); }

@@ -93,7 +93,12 @@ void ServerRealtimeClient::Deliver(const Api::Delivery& delivery) {
     _cursor = delivery.Cursor;
     // Or every former friend and clan would be asked for again until the game quits.
     for (const std::string& channel : delivery.Refused) _channels.erase(channel);
-    StartPoll();
+    // A full server answers at once, and would answer a poll sent straight back at once again.
+    if (delivery.PauseSeconds > 0) {
+        _retry.Start(static_cast<float>(delivery.PauseSeconds));
+    } else {
+        StartPoll();
+    }
 
     // The listener may destroy this client.
     const auto listener = _listener;

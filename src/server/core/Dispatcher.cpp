@@ -64,6 +64,7 @@ Json Dispatcher::Serve(const Router::Route& route, const std::string& ticketHash
         std::optional<WaitingPolls::Wait> wait;
         _database.Transact([&](Database& database) {
             Call call{database, _deployment, _content, DateTime::SystemNow()};
+            call.MayWait = _polls.HasRoomFor(ticketHash);
             if (route.NeedsTicket) Tickets::Admit(call, ticketHash);
             answer = route.Serve(call, body);
 

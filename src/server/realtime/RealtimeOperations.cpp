@@ -17,6 +17,9 @@ using namespace SharedMessagingUtils;
 constexpr size_t MaxChannels = 200;
 constexpr int MaxMessagesAtOnce = 100;
 constexpr size_t MaxMetaBytes = 1024;
+// Long enough that the players whom a full server turns away ask a few times a minute, short enough that their news
+// is late by seconds at most.
+constexpr int PauseWhenFullSeconds = 5;
 
 void RequireOpen(Call& call, std::string_view channel) {
     Require(Channels::IsOpenToCaller(call, channel), NotAllowed, "That channel is not open to this player.");
@@ -98,11 +101,14 @@ Api::Delivery Poll(Call& call, const Api::Poll& request) {
     if (request.After == 0) return delivery;
 
     Collect(call, open, request.After, delivery);
-    if (delivery.Messages.empty()) {
-        // A refused channel may open while the poll waits: a friend request is accepted, and the new friend writes.
-        call.AwaitedChannels = request.Channels;
-        call.Patience = std::chrono::seconds(std::min(request.WaitSeconds, Api::Poll::MaxWaitSeconds));
+    if (!delivery.Messages.empty() || request.WaitSeconds <= 0) return delivery;
+    if (!call.MayWait) {
+        delivery.PauseSeconds = PauseWhenFullSeconds;
+        return delivery;
     }
+    // A refused channel may open while the poll waits: a friend request is accepted, and the new friend writes.
+    call.AwaitedChannels = request.Channels;
+    call.Patience = std::chrono::seconds(std::min(request.WaitSeconds, Api::Poll::MaxWaitSeconds));
     return delivery;
 }
 

@@ -30,6 +30,13 @@ void WaitingPolls::Wait::Rouse(bool& reason) {
     _roused.notify_one();
 }
 
+bool WaitingPolls::HasRoomFor(const std::string& ticketHash) {
+    const std::scoped_lock lock(_mutex);
+    return _waits.size() < MostHeld || std::ranges::any_of(_waits, [&](const Wait* wait) {
+               return wait->_ticketHash == ticketHash && !wait->_dismissed;
+           });
+}
+
 void WaitingPolls::Wake(const std::vector<std::string>& channelsWithNews) {
     const std::scoped_lock lock(_mutex);
     for (const std::string& channel : channelsWithNews) {

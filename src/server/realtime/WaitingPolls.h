@@ -11,6 +11,9 @@ namespace Halvex::Server {
 /// The long polls that wait for news. For any thread.
 class WaitingPolls {
 public:
+    /// Each holds one of the 4,000 threads that the server has for connections, and the rest are left to other calls.
+    static constexpr size_t MostHeld = 3000;
+
     /// One poll's place among them: no news from its creation on is missed.
     class Wait {
     public:
@@ -35,6 +38,8 @@ public:
         bool _dismissed = false;
     };
 
+    /// Whether a poll of this ticket may wait now. One that replaces the ticket's earlier poll always may.
+    bool HasRoomFor(const std::string& ticketHash);
     void Wake(const std::vector<std::string>& channelsWithNews);
     /// Ends every wait, now and from now on.
     void Close();

@@ -54,7 +54,10 @@ struct Delivery {
     int64_t Cursor = 0;
     /// The channels that the caller may not read, such as a former friend's. The others are served all the same.
     std::vector<std::string> Refused;
-    HALVEX_WIRE_FIELDS(Messages, Cursor, Refused)
+    /// How long to wait before the next poll: 0, unless the server already held as many polls as it could, and so
+    /// answered this one at once.
+    int PauseSeconds = 0;
+    HALVEX_WIRE_FIELDS(Messages, Cursor, Refused, PauseSeconds)
 };
 
 /// A subscription is a loop of polls. Each is answered when there is news, when its wait is over, or, empty, when

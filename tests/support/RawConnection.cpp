@@ -1,4 +1,4 @@
-#include "server/RawConnection.h"
+#include "support/RawConnection.h"
 
 #include <netinet/in.h>
 #include <poll.h>
