@@ -2,7 +2,10 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <set>
 
 #include "base/Log.h"
 
@@ -10,6 +13,23 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+/// What shows whose a file is. The server's files bear its application id, and the version of their schema in
+/// `user_version`.
+struct Mark {
+    int64_t Application = 0;
+    int64_t Version = 0;
+    std::set<std::string> Tables;
+
+    bool operator==(const Mark&) const = default;
+};
+
+/// Reads and writes nothing else.
+Mark MarkOf(SQLite::Database& file) {
+    Mark mark{file.execAndGet("PRAGMA application_id").getInt64(), file.execAndGet("PRAGMA user_version").getInt64()};
+    SQLite::Statement tables(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (tables.executeStep()) mark.Tables.insert(tables.getColumn(0).getString());
+    return mark;
+}
 
 /// Resets a statement however its use ends. One left running, as a failed one is, keeps every savepoint from opening
 /// or ending.
@@ -29,14 +49,42 @@ private:
 Database::Database(const std::filesystem::path& file, Sql schema)
     : _file(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BusyMilliseconds)) {
+    Adopt(file, schema);
     // A commit is in the operating system's hands before it returns, so it outlives the process. A power cut can cost
     // the last commits, but never the file.
     _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     _file->exec("PRAGMA temp_store = MEMORY;");
-    _file->exec(schema.Text);
 }
 
 Database::~Database() = default;
+
+// Another program's file is left exactly as it was: until it is known to be ours, it is only read.
+void Database::Adopt(const std::filesystem::path& file, Sql schema) {
+    SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
+    model.exec(schema.Text);
+    const Mark ours = MarkOf(model);
+    Mark found;
+    try {
+        found = MarkOf(*_file);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_NOTADB) throw;
+        // Neither new nor ours.
+        found.Application = -1;
+    }
+
+    if (found.Application == ours.Application) return;
+    if (found == Mark()) {
+        _file->exec(schema.Text);
+        return;
+    }
+    // One that the server made before it marked its files.
+    if (found == Mark{0, 0, ours.Tables}) {
+        _file->exec(
+            fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ours.Application, ours.Version));
+        return;
+    }
+    throw std::runtime_error(fmt::format("{} is not a database of this server, and is left as it is", file.string()));
+}
 
 std::vector<Row> Database::All(Sql sql, Parameters parameters) {
     SQLite::Statement& statement = Prepared(sql, parameters);

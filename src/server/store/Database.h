@@ -55,6 +55,8 @@ class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
+    /// Builds the schema in a new file, whose `application_id` and `user_version` it sets. Throws for a file that is
+    /// not marked with the same application id, unless it holds exactly the schema's tables; that one it marks.
     Database(const std::filesystem::path& file, Sql schema);
     ~Database();
 
@@ -71,6 +73,7 @@ public:
     bool InTransaction() const;
 
 private:
+    void Adopt(const std::filesystem::path& file, Sql schema);
     SQLite::Statement& Prepared(Sql sql, Parameters parameters);
 
     std::unique_ptr<SQLite::Database> _file;
