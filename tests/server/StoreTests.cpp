@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <SQLiteCpp/Database.h>
 
 #include "base/Files.h"
@@ -7,6 +14,7 @@
 namespace Halvex {
 namespace {
 
+using enum BackendErrorCode;
 using ServerStore = ServerTest;
 
 /// An SQLite file that another program has made and filled.
@@ -65,6 +73,78 @@ TEST_F(ServerStore, ADatabaseThatTheServerMadeBeforeItMarkedItsFilesIsKeptAndMar
     Server.Restart();
     EXPECT_EQ(Bob.Call(Api::GetAccountInfo{Ann.MasterId}).TitleDisplayName, "Annie");
     EXPECT_EQ(MarkOf(file), mark);
+}
+
+/// A server whose data folder is a volume of 3 MB of its own, which its writes fill long before the machine's disk.
+class ServerOnASmallVolume : public testing::Test {
+protected:
+    void SetUp() override {
+        if (mount("tmpfs", Server.DataFolder().c_str(), "tmpfs", 0, "size=3m") != 0) {
+            GTEST_SKIP() << "A small volume needs the right to mount one, which this machine does not give: "
+                         << std::strerror(errno);
+        }
+        _mounted = true;
+        Server.Restart();
+    }
+
+    void TearDown() override {
+        Server.Kill();
+        if (_mounted) umount2(Server.DataFolder().c_str(), MNT_DETACH);
+    }
+
+    /// Takes all the room that is left on the volume.
+    void Fill() {
+        const int file =
+            open((Server.DataFolder() / "ballast").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        const std::string block(4096, 'x');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        close(file);
+    }
+
+    void Free() { std::filesystem::remove(Server.DataFolder() / "ballast"); }
+
+    TestServer Server;
+
+private:
+    bool _mounted = false;
+};
+
+TEST_F(ServerOnASmallVolume, ThousandsOfWritesOfLittleDataFit) {
+    RemotePlayer ann(Server.Url());
+    int failed = 0;
+    for (int i = 0; i < 3000; ++i) {
+        try {
+            ann.Call(Api::UpdateStatistics{{{"level", i}}});
+        } catch (const ApiError& error) {
+            EXPECT_EQ(error.Code, ServerFault);
+            EXPECT_THAT(Server.ReadLogLine(), testing::Optional(testing::HasSubstr("disk is full")));
+            ++failed;
+        }
+    }
+    EXPECT_EQ(failed, 0);
+}
+
+TEST_F(ServerOnASmallVolume, AWriteThatFindsTheDiskFullIsUndoneAndMakesRoomForTheNext) {
+    RemotePlayer ann(Server.Url());
+    const auto update = [](int value) { return Api::UpdateStatistics{{{"level", value}, {"wins", value}}}; };
+    const auto refuseForFullDisk = [&](int value) {
+        EXPECT_EQ(ann.RefusalOf(update(value)), ServerFault);
+        EXPECT_THAT(Server.ReadLogLine(), testing::Optional(testing::HasSubstr("disk is full")));
+    };
+    ann.Call(update(1));
+    Fill();
+    refuseForFullDisk(2);
+    // What the log held now lies in the file, and its room is free for writes once more.
+    EXPECT_EQ(ann.Call(Api::GetActivity()).Statistics, (std::map<std::string, int>{{"level", 1}, {"wins", 1}}));
+    ann.Call(update(3));
+
+    Fill();
+    refuseForFullDisk(4);
+    Free();
+    for (int i = 5; i < 500; ++i) ann.Call(update(i));
+    EXPECT_EQ(ann.Call(Api::GetActivity()).Statistics, (std::map<std::string, int>{{"level", 499}, {"wins", 499}}));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+// The log is folded back into the file this often, and cut back to this size when it starts over, so that it needs
+// little more room than the writes of a few moments. Left to itself it grows to 4 MB first, and on a small volume
+// fills it.
+constexpr int CheckpointPages = 100;
+constexpr int LogBytesKept = 512 * 1024;
+
 /// What shows whose a file is. The server's files bear its application id, and the version of their schema in
 /// `user_version`.
 struct Mark {
@@ -54,6 +60,8 @@ Database::Database(const std::filesystem::path& file, Sql schema)
     // the last commits, but never the file.
     _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     _file->exec("PRAGMA temp_store = MEMORY;");
+    _file->exec(
+        fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", CheckpointPages, LogBytesKept));
 }
 
 Database::~Database() = default;
@@ -84,6 +92,21 @@ void Database::Adopt(const std::filesystem::path& file, Sql schema) {
         return;
     }
     throw std::runtime_error(fmt::format("{} is not a database of this server, and is left as it is", file.string()));
+}
+
+void Database::FoldLog() {
+    // On a full disk the fold may not finish, and then the next write finds the disk full as this one did.
+    sqlite3_wal_checkpoint_v2(_file->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool Database::IsDiskFull(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const SQLite::Exception& error) {
+        return error.getErrorCode() == SQLITE_FULL;
+    } catch (...) {
+    }
+    return false;
 }
 
 std::vector<Row> Database::All(Sql sql, Parameters parameters) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -71,6 +72,11 @@ public:
     /// Whether the statement changed a row.
     bool Run(Sql sql, Parameters parameters = {});
     bool InTransaction() const;
+
+    /// Copies what the write-ahead log holds into the file and empties the log, which gives its room on the disk back.
+    /// Outside a transaction.
+    void FoldLog();
+    static bool IsDiskFull(const std::exception_ptr& failure);
 
 private:
     void Adopt(const std::filesystem::path& file, Sql schema);
