@@ -9,6 +9,9 @@
 
 #include "base/Files.h"
 #include "server/ServerTest.h"
+#include "server/http/HttpServer.h"
+#include "server/store/Database.h"
+#include "server/store/Schema.h"
 #include "shared/api/BackendApi.h"
 
 namespace Halvex {
@@ -145,6 +148,38 @@ TEST_F(ServerOnASmallVolume, AWriteThatFindsTheDiskFullIsUndoneAndMakesRoomForTh
     Free();
     for (int i = 5; i < 500; ++i) ann.Call(update(i));
     EXPECT_EQ(ann.Call(Api::GetActivity()).Statistics, (std::map<std::string, int>{{"level", 499}, {"wins", 499}}));
+}
+
+TEST(ServerDatabase, AWriteThatFailsInsideATransactionIsUndoneAndTheOuterOneGoesOn) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "server.db";
+    Server::Database database(file, Server::Schema);
+    SQLite::Database otherProgram(file.string(), SQLite::OPEN_READWRITE);
+    // Deferred, so that a write in it meets the other program's lock, and is left unfinished by the failure.
+    database.Run("BEGIN");
+    otherProgram.exec("BEGIN IMMEDIATE");
+    EXPECT_THROW(
+        {
+            Server::Transaction inner(database);
+            database.Run("INSERT INTO last_timetoken VALUES (3)");
+            inner.Commit();
+        },
+        SQLite::Exception);
+    otherProgram.exec("COMMIT");
+
+    database.Run("INSERT INTO last_timetoken VALUES (4)");
+    database.Run("COMMIT");
+    EXPECT_THAT(database.Texts("SELECT CAST(value AS TEXT) FROM last_timetoken ORDER BY value"), ElementsAre("1", "4"));
+}
+
+TEST(ServerHttp, AFaultThatEscapesTheHandlerIsAnsweredAsTheServersOwnFaultsAre) {
+    Server::HttpServer http(0);
+    http.Start([](const Server::HttpRequest&) -> Server::HttpResponse { throw std::runtime_error("lost"); });
+    for (const ApiClient::Reply& reply : {ApiClient(http.Url()).Post("/api/CheckConnection", "{}"),
+                                          ApiClient(http.Url()).Get("/files/level_pack_2.bin")}) {
+        EXPECT_EQ(reply.Status, 500);
+        EXPECT_EQ(Json::Parse(reply.Body)["errorCode"].AsInteger(), static_cast<int>(ServerFault)) << reply.Body;
+    }
 }
 
 }  // namespace
