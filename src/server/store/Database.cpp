@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/Log.h"
@@ -13,11 +14,19 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
-// The log is folded back into the file this often, and cut back to this size when it starts over, so that it needs
-// little more room than the writes of a few moments. Left to itself it grows to 4 MB first, and on a small volume
-// fills it.
-constexpr int CheckpointPages = 100;
-constexpr int LogBytesKept = 512 * 1024;
+// SQLite folds the write-ahead log back into the file once it holds this many pages, about 4 MB, which on a small
+// volume is more room than there is. There the log may take a share of the room that is free at the start.
+constexpr int64_t MostCheckpointPages = 1000;
+constexpr int64_t LeastCheckpointPages = 16;
+constexpr uint64_t LogShareOfRoom = 8;
+
+int64_t CheckpointPages(const std::filesystem::path& file, int64_t pageBytes) {
+    std::error_code error;
+    const std::filesystem::space_info room = std::filesystem::space(file.parent_path(), error);
+    if (error) return MostCheckpointPages;
+    const auto fitting = static_cast<int64_t>(room.available / LogShareOfRoom / static_cast<uint64_t>(pageBytes));
+    return std::clamp(fitting, LeastCheckpointPages, MostCheckpointPages);
+}
 
 /// What shows whose a file is. The server's files bear its application id, and the version of their schema in
 /// `user_version`.
@@ -60,8 +69,12 @@ Database::Database(const std::filesystem::path& file, Sql schema)
     // the last commits, but never the file.
     _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     _file->exec("PRAGMA temp_store = MEMORY;");
+    // When the log starts over after a fold, it is cut back to what two folds' worth of writes need, so that a burst of
+    // writes costs its room only for a while.
+    const int64_t pageBytes = _file->execAndGet("PRAGMA page_size").getInt64();
+    const int64_t pages = CheckpointPages(file, pageBytes);
     _file->exec(
-        fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", CheckpointPages, LogBytesKept));
+        fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", pages, 2 * pages * pageBytes));
 }
 
 Database::~Database() = default;
@@ -80,11 +93,11 @@ void Database::Adopt(const std::filesystem::path& file, Sql schema) {
         found.Application = -1;
     }
 
-    if (found.Application == ours.Application) return;
     if (found == Mark()) {
         _file->exec(schema.Text);
         return;
     }
+    if (found.Application == ours.Application && ours.Application != 0) return;
     // One that the server made before it marked its files.
     if (found == Mark{0, 0, ours.Tables}) {
         _file->exec(

@@ -56,8 +56,9 @@ class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
-    /// Builds the schema in a new file, whose `application_id` and `user_version` it sets. Throws for a file that is
-    /// not marked with the same application id, unless it holds exactly the schema's tables; that one it marks.
+    /// Builds the schema in a new, empty file. Another it opens when it bears the `application_id` that the schema
+    /// sets, or bears none and holds exactly the schema's tables; that one it marks as the schema does. Throws for any
+    /// other file, and leaves it as it was.
     Database(const std::filesystem::path& file, Sql schema);
     ~Database();
 
