@@ -2,7 +2,11 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <set>
 
 #include "base/Log.h"
 
@@ -10,6 +14,37 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+// SQLite folds the write-ahead log back into the file once it holds this many pages, about 4 MB, which on a small
+// volume is more room than there is. There the log may take a share of the room that is free at the start.
+constexpr int64_t MostCheckpointPages = 1000;
+constexpr int64_t LeastCheckpointPages = 16;
+constexpr uint64_t LogShareOfRoom = 8;
+
+int64_t CheckpointPages(const std::filesystem::path& file, int64_t pageBytes) {
+    std::error_code error;
+    const std::filesystem::space_info room = std::filesystem::space(file.parent_path(), error);
+    if (error) return MostCheckpointPages;
+    const auto fitting = static_cast<int64_t>(room.available / LogShareOfRoom / static_cast<uint64_t>(pageBytes));
+    return std::clamp(fitting, LeastCheckpointPages, MostCheckpointPages);
+}
+
+/// What shows whose a file is. The server's files bear its application id, and the version of their schema in
+/// `user_version`.
+struct Mark {
+    int64_t Application = 0;
+    int64_t Version = 0;
+    std::set<std::string> Tables;
+
+    bool operator==(const Mark&) const = default;
+};
+
+/// Reads and writes nothing else.
+Mark MarkOf(SQLite::Database& file) {
+    Mark mark{file.execAndGet("PRAGMA application_id").getInt64(), file.execAndGet("PRAGMA user_version").getInt64()};
+    SQLite::Statement tables(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    while (tables.executeStep()) mark.Tables.insert(tables.getColumn(0).getString());
+    return mark;
+}
 
 /// Resets a statement however its use ends. One left running, as a failed one is, keeps every savepoint from opening
 /// or ending.
@@ -29,14 +64,63 @@ private:
 Database::Database(const std::filesystem::path& file, Sql schema)
     : _file(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BusyMilliseconds)) {
+    Adopt(file, schema);
     // A commit is in the operating system's hands before it returns, so it outlives the process. A power cut can cost
     // the last commits, but never the file.
     _file->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
     _file->exec("PRAGMA temp_store = MEMORY;");
-    _file->exec(schema.Text);
+    // When the log starts over after a fold, it is cut back to what two folds' worth of writes need, so that a burst of
+    // writes costs its room only for a while.
+    const int64_t pageBytes = _file->execAndGet("PRAGMA page_size").getInt64();
+    const int64_t pages = CheckpointPages(file, pageBytes);
+    _file->exec(
+        fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", pages, 2 * pages * pageBytes));
 }
 
 Database::~Database() = default;
+
+// Another program's file is left exactly as it was: until it is known to be ours, it is only read.
+void Database::Adopt(const std::filesystem::path& file, Sql schema) {
+    SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
+    model.exec(schema.Text);
+    const Mark ours = MarkOf(model);
+    Mark found;
+    try {
+        found = MarkOf(*_file);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_NOTADB) throw;
+        // Neither new nor ours.
+        found.Application = -1;
+    }
+
+    if (found == Mark()) {
+        _file->exec(schema.Text);
+        return;
+    }
+    if (found.Application == ours.Application && ours.Application != 0) return;
+    // One that the server made before it marked its files.
+    if (found == Mark{0, 0, ours.Tables}) {
+        _file->exec(
+            fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ours.Application, ours.Version));
+        return;
+    }
+    throw std::runtime_error(fmt::format("{} is not a database of this server, and is left as it is", file.string()));
+}
+
+void Database::FoldLog() {
+    // On a full disk the fold may not finish, and then the next write finds the disk full as this one did.
+    sqlite3_wal_checkpoint_v2(_file->getHandle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+bool Database::IsDiskFull(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const SQLite::Exception& error) {
+        return error.getErrorCode() == SQLITE_FULL;
+    } catch (...) {
+    }
+    return false;
+}
 
 std::vector<Row> Database::All(Sql sql, Parameters parameters) {
     SQLite::Statement& statement = Prepared(sql, parameters);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -55,6 +56,9 @@ class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
+    /// Builds the schema in a new, empty file. Another it opens when it bears the `application_id` that the schema
+    /// sets, or bears none and holds exactly the schema's tables; that one it marks as the schema does. Throws for any
+    /// other file, and leaves it as it was.
     Database(const std::filesystem::path& file, Sql schema);
     ~Database();
 
@@ -70,7 +74,13 @@ public:
     bool Run(Sql sql, Parameters parameters = {});
     bool InTransaction() const;
 
+    /// Copies what the write-ahead log holds into the file and empties the log, which gives its room on the disk back.
+    /// Outside a transaction.
+    void FoldLog();
+    static bool IsDiskFull(const std::exception_ptr& failure);
+
 private:
+    void Adopt(const std::filesystem::path& file, Sql schema);
     SQLite::Statement& Prepared(Sql sql, Parameters parameters);
 
     std::unique_ptr<SQLite::Database> _file;

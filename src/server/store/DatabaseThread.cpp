@@ -1,5 +1,6 @@
 #include "server/store/DatabaseThread.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Halvex::Server {
@@ -30,7 +31,13 @@ void DatabaseThread::RunTogether(std::vector<Job>& jobs) {
     const std::exception_ptr sharedFailure = Attempt([this, &jobs](Database&) {
         for (Job& job : jobs) job.Failure = Attempt(*job.Run);
     });
-    for (Job& job : jobs) job.Outcome.set_value(sharedFailure ? sharedFailure : job.Failure);
+    for (Job& job : jobs) {
+        if (sharedFailure) job.Failure = sharedFailure;
+    }
+    // The disk may be full of the log. Emptied before the callers hear of the failure, it has room for their next try.
+    if (std::ranges::any_of(jobs, [](const Job& job) { return Database::IsDiskFull(job.Failure); }))
+        _database.FoldLog();
+    for (Job& job : jobs) job.Outcome.set_value(job.Failure);
 }
 
 std::exception_ptr DatabaseThread::Attempt(const Work& work) {

@@ -87,6 +87,10 @@ CREATE TABLE IF NOT EXISTS seats (
     player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE, room TEXT NOT NULL, room_size INTEGER NOT NULL,
     expires INTEGER NOT NULL);
 
+-- Marks the file as this server's ("HVXS"), and numbers the schema.
+PRAGMA application_id = 1213618259;
+PRAGMA user_version = 1;
+
 COMMIT;
 )";
 
