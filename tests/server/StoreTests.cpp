@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <future>
 
 #include <SQLiteCpp/Database.h>
 
@@ -11,6 +12,7 @@
 #include "server/ServerTest.h"
 #include "server/http/HttpServer.h"
 #include "server/store/Database.h"
+#include "server/store/DatabaseThread.h"
 #include "server/store/Schema.h"
 #include "shared/api/BackendApi.h"
 
@@ -170,6 +172,56 @@ TEST(ServerDatabase, AWriteThatFailsInsideATransactionIsUndoneAndTheOuterOneGoes
     database.Run("INSERT INTO last_timetoken VALUES (4)");
     database.Run("COMMIT");
     EXPECT_THAT(database.Texts("SELECT CAST(value AS TEXT) FROM last_timetoken ORDER BY value"), ElementsAre("1", "4"));
+}
+
+/// Whether the write went through, as its caller heard.
+std::future<bool> Write(Server::DatabaseThread& store, const std::string& text) {
+    return std::async(std::launch::async, [&store, text] {
+        try {
+            store.Transact(
+                [&text](Server::Database& database) { database.Run("INSERT INTO notes VALUES (?)", {text}); });
+            return true;
+        } catch (const SQLite::Exception&) {
+            return false;
+        }
+    });
+}
+
+// Writes that queue up while another is done share its successor's transaction. A write too large for the room left
+// can make SQLite end that whole transaction, and the writes after it would then each be stored on their own.
+TEST(ServerDatabase, EachWriteOfABatchThatFindsTheDiskFullIsAnsweredAsItWasStored) {
+    const TemporaryFolder folder;
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=3m") != 0) {
+        GTEST_SKIP() << "A small volume needs the right to mount one, which this machine does not give: "
+                     << std::strerror(errno);
+    }
+    const std::string large(2600 << 10, 'x');
+    for (int ballastBlocks = 540; ballastBlocks <= 660; ballastBlocks += 20) {
+        SCOPED_TRACE(ballastBlocks);
+        std::filesystem::remove_all(folder.Path() / "store");
+        std::filesystem::create_directory(folder.Path() / "store");
+        Server::DatabaseThread store(folder.Path() / "store" / "server.db", "CREATE TABLE notes (text TEXT)");
+        ASSERT_TRUE(ReplaceFile(folder.Path() / "store" / "ballast", std::string(ballastBlocks * 4096, '-')));
+
+        std::promise<void> letGo;
+        const std::future<void> first = std::async(std::launch::async, [&store, goes = letGo.get_future().share()] {
+            store.Transact([&goes](Server::Database&) { goes.wait(); });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::future<bool> largeWrite = Write(store, large);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::future<bool> smallWrite = Write(store, "small");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        letGo.set_value();
+
+        const bool largeStored = largeWrite.get();
+        const bool smallStored = smallWrite.get();
+        store.Transact([&](Server::Database& database) {
+            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text = 'small'"), smallStored ? 1 : 0);
+            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text <> 'small'"), largeStored ? 1 : 0);
+        });
+    }
+    umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
 TEST(ServerHttp, AFaultThatEscapesTheHandlerIsAnsweredAsTheServersOwnFaultsAre) {

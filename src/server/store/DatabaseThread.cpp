@@ -29,7 +29,12 @@ std::vector<DatabaseThread::Job> DatabaseThread::AwaitJobs(const std::stop_token
 
 void DatabaseThread::RunTogether(std::vector<Job>& jobs) {
     const std::exception_ptr sharedFailure = Attempt([this, &jobs](Database&) {
-        for (Job& job : jobs) job.Failure = Attempt(*job.Run);
+        for (Job& job : jobs) {
+            job.Failure = Attempt(*job.Run);
+            // SQLite ends the whole transaction on some failures, such as a full disk in the middle of a statement, and
+            // the jobs after it would each be committed on their own, and then answered with the shared failure.
+            if (job.Failure && !_database.InTransaction()) std::rethrow_exception(job.Failure);
+        }
     });
     for (Job& job : jobs) {
         if (sharedFailure) job.Failure = sharedFailure;
