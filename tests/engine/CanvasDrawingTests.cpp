@@ -174,5 +174,21 @@ TEST_F(CanvasDrawingTest, EachCharacterComesFromTheRightFont) {
     EXPECT_EQ(first("7").Font, latin);
 }
 
+TEST_F(CanvasDrawingTest, EveryScriptThatPlayersTypeHasItsLetters) {
+    // In place of a glyph, the shaper gives a character that no font has with this flag, and draws it as a box.
+    constexpr uint32_t NoFontHasIt = 1u << 28;
+    const auto boxes = [](const char* text) {
+        SetType type;
+        Widgets::Get().Fonts().Set(text, {}, type);
+        return std::ranges::count_if(
+            type.Glyphs, [](const SetType::Placed& placed) { return (placed.Glyph.Index & NoFontHasIt) != 0; });
+    };
+    EXPECT_EQ(boxes("\u0378 unassigned"), 1);
+    for (const char* text : {"สวัสดี", "नमस्ते", "নমস্কার", "வணக்கம்", "నమస్కారం", "ආයුබෝවන්", "សួស្តី", "မင်္ဂလာပါ", "ሰላም", "Zoë",
+                             "Привет", "日本", "안녕", "🎉"}) {
+        EXPECT_EQ(boxes(text), 0) << text;
+    }
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -65,6 +65,47 @@ protected:
         return reach;
     }
 
+    /// How many boxes stand in a text in place of characters that no font has. Each is a frame around the
+    /// character's number: a right side as tall as a letter, and a top and a bottom with nothing
+    /// drawn above and below.
+    static int BoxesIn(const UiItem& text) {
+        const Bitmap shot = Renderer::Get().Screenshot();
+        const int left = std::max(0, static_cast<int>(text.Rect.x));
+        const int right = std::min(shot.Width() - 1, static_cast<int>(text.Rect.x + text.Rect.z));
+        const int top = std::max(1, static_cast<int>(text.Rect.y));
+        const int bottom = std::min(shot.Height() - 2, static_cast<int>(text.Rect.y + text.Rect.w));
+        const auto dark = [&](int x, int y) { return Brightness(shot.At(x, y)) < 200; };
+        const auto all = [](int from, int to, auto holds) {
+            for (int i = from; i <= to; ++i) {
+                if (!holds(i)) return false;
+            }
+            return true;
+        };
+        constexpr int Width = 6, Shortest = 12, Tallest = 30;
+        int boxes = 0;
+        for (int x = left + Width; x <= right; ++x) {
+            // A side may fall between two columns of pixels.
+            const auto side = [&](int y) { return dark(x, y) || dark(x - 1, y); };
+            const auto edge = [&](int y, int outside) {
+                return all(x - Width, x - 1, [&](int i) { return dark(i, y) && !dark(i, outside); });
+            };
+            bool found = false;
+            for (int y0 = top; y0 + Shortest <= bottom && !found; ++y0) {
+                if (!edge(y0, y0 - 1)) continue;
+                for (int y1 = y0 + Shortest; y1 <= std::min(bottom, y0 + Tallest) && !found; ++y1) {
+                    found = edge(y1, y1 + 1) && all(y0, y1, side);
+                }
+            }
+            if (found) {
+                ++boxes;
+                x += Width;
+            }
+        }
+        return boxes;
+    }
+
+    static int Brightness(Pixel pixel) { return (pixel.R + pixel.G + pixel.B) / 3; }
+
     static float Top(const UiItem& item) { return item.Rect.y; }
     static float Bottom(const UiItem& item) { return item.Rect.y + item.Rect.w; }
 
@@ -147,6 +188,21 @@ TEST_F(SocialScreenTest, TheEndOfALineStaysInSightAtTheCaretAtAnyLengthThatTheFi
         const UiItem field = *Find("Message");
         EXPECT_GT(InkReach(field), field.Rect.x + field.Rect.z * 3 / 4) << length;
     }
+}
+
+TEST_F(SocialScreenTest, ThaiAndDevanagariShowInTheChatAsLettersAndNotAsBoxes) {
+    const std::string thai = "สวัสดีครับ";
+    const std::string devanagari = "नमस्ते दोस्तों";
+    // Characters that no font has, to show that a box would be found.
+    const std::string unassigned = "\u0378\u0379 box";
+    OpenFriendList();
+    Tap("Friend");
+    for (const std::string& text : {thai, devanagari, unassigned}) FriendSays(text);
+    ASSERT_TRUE(AwaitInChat(unassigned));
+    RunSeconds(1);
+    EXPECT_GT(BoxesIn(InChat(unassigned)), 0);
+    EXPECT_EQ(BoxesIn(InChat(thai)), 0);
+    EXPECT_EQ(BoxesIn(InChat(devanagari)), 0);
 }
 
 TEST_F(SocialScreenTest, AChatLeftOpenDuringARunCatchesUpAndGoesOn) {
