@@ -24,10 +24,24 @@ protected:
     }
 
     static TitleDataFiles& Files() { return Service<TitleDataService>::Get()->TitleDataFiles(); }
-    static auto Held() { return std::vector(Files().StoredFiles().begin(), Files().StoredFiles().end()); }
+
+    /// Each stored file's key, and what its file in the data folder holds.
+    auto Held() const {
+        std::vector<std::pair<std::string, std::string>> held;
+        for (const FileLocalStorage& file : Files().StoredFiles())
+            held.emplace_back(file.Key(), ReadFile(DataFolder.Path() / file.FileName).value_or("(none)"));
+        return held;
+    }
+
+    uintmax_t DataFolderBytes() const {
+        uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder.Path()))
+            if (entry.is_regular_file()) bytes += entry.file_size();
+        return bytes;
+    }
 };
 
-TEST_F(TitleDataFilesTest, AFileIsDownloadedKeptAndReplacedUnderItsExactName) {
+TEST_F(TitleDataFilesTest, AFileIsDownloadedKeptAndReplacedUnderItsExactNameAndDeletedWhenNoLongerListed) {
     Server.ServeContentFile("big_map_1.bin", "first");
     Server.ServeContentFile("map_1.bin", "small");
     Server.ServeContentFile("big_map_2.bin", "second");
@@ -39,7 +53,35 @@ TEST_F(TitleDataFilesTest, AFileIsDownloadedKeptAndReplacedUnderItsExactName) {
     EXPECT_EQ(Logged.Count("GetContentAddress"), 1);
     EXPECT_THAT(Held(), UnorderedElementsAre(Pair("big_map_2", "second"), Pair("map_1", "small")));
     EXPECT_EQ(ReadFile(DataFolder.Path() / "big_map"), "second");
-    EXPECT_EQ(ParseRecord<FilesLocalStorage>(Preferences::Get().GetString("LocallyStoredFiles")).Files.size(), 2u);
+
+    LaunchWith({{"map", "1", ".bin"}});
+    EXPECT_THAT(Held(), UnorderedElementsAre(Pair("map_1", "small")));
+    EXPECT_FALSE(std::filesystem::exists(DataFolder.Path() / "big_map"));
+    EXPECT_EQ(ParseRecord<FilesLocalStorage>(Preferences::Get().GetString("LocallyStoredFiles")).Files.size(), 1u);
+}
+
+TEST_F(TitleDataFilesTest, AStoredFileIsReadOnlyWhenItIsAskedFor) {
+    Server.ServeContentFile("map_1.bin", "as downloaded");
+    LaunchWith({{"map", "1", ".bin"}});
+    ASSERT_TRUE(ReplaceFile(DataFolder.Path() / "map", "as it is now"));
+    EXPECT_EQ(Files().GetLocalFile("map_1"), "as it is now");
+}
+
+TEST_F(TitleDataFilesTest, AServerThatListsTooManyOrTooLargeFilesGetsNoMoreThanTheirShareOfTheDisk) {
+    const std::string large(30 << 20, 'x');
+    std::vector<HTDFiles> files;
+    for (int index = 0; index < 20; ++index) {
+        const std::string name = fmt::format("file{}", index);
+        files.push_back({name, "1", ".bin"});
+        Server.ServeContentFile(name + "_1.bin", index < 3 ? large : "small");
+    }
+    LaunchWith(files);
+    EXPECT_EQ(Files().StoredFiles().size(), 15u) << "Two of the three large files, and 13 small ones";
+    EXPECT_EQ(Logged.Count("Keeping no more than"), 4);
+    EXPECT_TRUE(Logged.Has("too large"));
+    EXPECT_LE(DataFolderBytes(), (64 + 1) << 20);
+    EXPECT_FALSE(Files().GetLocalFile("file2_1"));
+    EXPECT_EQ(Files().GetLocalFile("file15_1"), "small");
 }
 
 TEST_F(TitleDataFilesTest, ANameThatLeavesTheDataFolderOrHitsOneOfOurFilesIsRefused) {
@@ -53,6 +95,7 @@ TEST_F(TitleDataFilesTest, ANameThatLeavesTheDataFolderOrHitsOneOfOurFilesIsRefu
     EXPECT_EQ(Logged.Count("Refusing the file name"), std::ssize(files));
     EXPECT_FALSE(Logged.Has("GetContentAddress"));
     EXPECT_THAT(Held(), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(DataFolder.Path() / "device-id"));
     EXPECT_TRUE(State().Online);
 }
 

@@ -1,6 +1,7 @@
 #include "client/RemotePlayer.h"
 #include "hosted/HostedSettings.h"
 #include "hosted/HostedTest.h"
+#include "hosted/StrangeServer.h"
 #include "hosted/connectivity/ConnectivityChecker.h"
 #include "hosted/realtime/RealtimeClient.h"
 #include "hosted/referrals/ReferralClient.h"
@@ -127,6 +128,49 @@ TEST_F(FriendsTest, ASubscriptionThatAFullServerAnswersAtOncePausesAndMissesNoth
     EXPECT_EQ(Logged.Count("Poll request"), polls) << "The game polled again at once.";
     ASSERT_TRUE(Await([&] { return Events.back() == RealtimeEvent::Kind::Message; }));
     EXPECT_THAT(Events, ElementsAre(RealtimeEvent::Kind::Connected, RealtimeEvent::Kind::Message));
+}
+
+/// A server that is not ours answers every poll at once, and asks for whatever pause the test sets.
+class PausingServerTest : public HostedTest {
+protected:
+    /// The seconds of play from the answer to a subscription's first poll to the next poll, in whole frames of 1/60 s;
+    /// nothing when there was none in 100 s.
+    std::optional<float> SecondsToNextPoll(int pause) {
+        Pause = pause;
+        Logged.Clear();
+        HostedServices& game = Launch(StandIn.Url());
+        const auto realtime = game.CreateRealtimeClient({"", "", "me", "Traffic"});
+        realtime->Subscribe({"news"}, false);
+        // The cursor's answer, then the poll's, and nothing of play between them.
+        using namespace std::chrono;
+        for (const auto deadline = steady_clock::now() + 90s; Logged.Count("Poll answer") < 2;) {
+            if (steady_clock::now() > deadline) return std::nullopt;
+            game.Poll(0);
+            std::this_thread::sleep_for(1ms);
+        }
+        for (int frames = 0; frames <= 100 * 60; game.Poll(1 / 60.0f), ++frames) {
+            if (Logged.Count("Poll request") > 2) return frames / 60.0f;
+        }
+        return std::nullopt;
+    }
+
+    std::atomic<int> Pause = 0;
+    const StrangeServer StandIn{[this](httplib::Server& server) {
+        server.Post("/api/Poll", [this](const auto&, httplib::Response& response) {
+            response.set_content(
+                fmt::format(R"({{"messages": [], "cursor": 1, "refused": [], "pauseSeconds": {}}})", Pause.load()),
+                "application/json");
+        });
+    }};
+};
+
+TEST_F(PausingServerTest, APauseThatTheServerAsksForIsKeptToOneToSixtySeconds) {
+    for (const auto& [asked, kept] : std::initializer_list<std::pair<int, float>>{
+             {0, 0}, {5, 5}, {-5, 1}, {std::numeric_limits<int>::min(), 1}, {61, 60}, {2147483647, 60}}) {
+        const std::optional<float> seconds = SecondsToNextPoll(asked);
+        ASSERT_TRUE(seconds.has_value()) << asked;
+        EXPECT_NEAR(*seconds, kept, 1.5 / 60) << asked;
+    }
 }
 
 TEST_F(HostedTest, AnInviteLinkWaitsForTheLoginAndThenBringsItsParameters) {

@@ -1,7 +1,6 @@
-#include <httplib.h>
-
 #include "base/Files.h"
 #include "hosted/HostedTest.h"
+#include "hosted/StrangeServer.h"
 #include "hosted/analytics/JsonLinesFile.h"
 #include "hosted/connectivity/ConnectivityChecker.h"
 #include "hosted/web/WebClient.h"
@@ -15,24 +14,6 @@ using testing::HasSubstr;
 /// A web server that is not ours, such as another player's avatar address may lead to.
 class StrangerTest : public HostedTest {
 protected:
-    StrangerTest() {
-        _stranger.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_redirect(request.get_param_value("to"));
-        });
-        _stranger.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
-        _stranger.Get("/page", [](const auto&, httplib::Response& response) { response.body = "welcome"; });
-        _stranger.Post(".*", [](const auto&, httplib::Response& response) { response.body = "<html>"; });
-        _stranger.set_keep_alive_max_count(1);
-        Stranger = fmt::format("http://127.0.0.1:{}", _stranger.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _stranger.listen_after_bind(); });
-        while (!_stranger.is_running()) std::this_thread::yield();
-    }
-
-    ~StrangerTest() override {
-        _stranger.stop();
-        _thread.join();
-    }
-
     WebResponse Fetch(HostedServices& game, WebRequest request) {
         std::optional<WebResponse> response;
         game.Web().Send(std::move(request), Into(response));
@@ -41,11 +22,18 @@ protected:
         return response.value_or(WebResponse());
     }
 
-    std::string Stranger;
-
 private:
-    httplib::Server _stranger;
-    std::thread _thread;
+    StrangeServer _stranger{[](httplib::Server& server) {
+        server.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+        server.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
+        server.Get("/page", [](const auto&, httplib::Response& response) { response.body = "welcome"; });
+        server.Post(".*", [](const auto&, httplib::Response& response) { response.body = "<html>"; });
+    }};
+
+protected:
+    const std::string Stranger = _stranger.Url();
 };
 
 TEST_F(StrangerTest, ARequestStaysOnTheWebAndWithinItsLimits) {

@@ -19,7 +19,11 @@ namespace {
 constexpr char ManifestKey[] = "LocallyStoredFiles";
 constexpr char PackagedFolder[] = "content";
 constexpr float DownloadTimeoutSeconds = 60;
-constexpr size_t MaxFileBytes = 32 << 20;
+constexpr uintmax_t MaxFileBytes = 32 << 20;
+// The title data lists a few small files. These leave it room to grow, and leave a server that lists more no way to
+// fill the player's disk.
+constexpr size_t MaxFiles = 16;
+constexpr uintmax_t MaxTotalBytes = 64 << 20;
 
 // The name comes from outside and becomes a path. Names that start with a dot are the folder itself, the one above it
 // and the drafts of files being replaced.
@@ -30,10 +34,28 @@ bool IsAllowedName(const std::string& name) {
            !EqualsIgnoringCase(name, AnalyticsFiles::FolderName);
 }
 
+std::filesystem::path StoredPath(const std::string& name) {
+    return Device::Get().DataFolder() / name;
+}
+
+uintmax_t StoredBytes(const std::string& name) {
+    std::error_code failed;
+    const uintmax_t bytes = std::filesystem::file_size(StoredPath(name), failed);
+    return failed ? 0 : bytes;
+}
+
 std::optional<std::string> ReadContentFile(const std::string& name) {
     if (!IsAllowedName(name)) return std::nullopt;
-    std::optional<std::string> bytes = ReadFile(Device::Get().DataFolder() / name);
+    std::optional<std::string> bytes = ReadFile(StoredPath(name));
     return bytes ? bytes : ReadFile(AssetPath(PackagedFolder) / name);
+}
+
+bool SameName(const FileLocalStorage& one, const FileLocalStorage& other) {
+    return one.FileName == other.FileName;
+}
+
+bool SameVersion(const FileLocalStorage& one, const FileLocalStorage& other) {
+    return SameName(one, other) && one.FileVersion == other.FileVersion;
 }
 
 }  // namespace
@@ -44,21 +66,38 @@ Routine TitleDataFiles::CheckForFileUpdates() {
     if (auto stored = LoadStoredRecord<FilesLocalStorage>(ManifestKey)) _fileStorage = std::move(*stored);
     for (const FileLocalStorage& file : _fileStorage.Files)
         Log::Info("[TitleDataFiles] Currently stored files: {}", file.Key());
-    LoadStoredFiles();
 
+    const std::vector<FileLocalStorage> listed = Listed();
+    DeleteUnlisted(listed);
+    // The download under way goes on, and this title data says what follows it.
+    const bool idle = _downloads.empty();
+    if (!idle) _downloads.resize(1);
     bool requested = false;
-    for (const HTDFiles& listed : TitleDataService::HalvexTitleData()->GameData.HTDFiles) {
-        requested |= RequestIfNew({listed.FileName, listed.FileVersion, listed.FileExtension});
+    for (const FileLocalStorage& file : listed) {
+        Log::Info("[TitleDataFiles] File available: {}", file.FullName());
+        if (!IsNew(file)) {
+            Log::Info("[TitleDataFiles] {} already exists, not downloading", file.FullName());
+            continue;
+        }
+        if (_fileStorage.Files.empty()) {
+            Log::Info("[TitleDataFiles] No local files..attempting to download and file: {}", file.FullName());
+        } else {
+            Log::Info("[TitleDataFiles] Found new file, attempting to download: {}", file.FullName());
+        }
+        _downloads.push_back(file);
+        requested = true;
     }
+    if (idle) RequestNext();
     _completedCheck = !requested || !_fileStorage.Files.empty();
     while (!_completedCheck) co_await NextFrame();
 }
 
 std::optional<std::string> TitleDataFiles::GetLocalFile(std::string_view fileName) const {
-    for (const auto& [key, bytes] : _storedFiles) {
-        if (key.find(fileName) != std::string::npos) return bytes;
+    for (const FileLocalStorage& file : _fileStorage.Files) {
+        if (file.Key().find(fileName) == std::string::npos) continue;
+        if (std::optional<std::string> bytes = ReadContentFile(file.FileName)) return bytes;
     }
-    if (_storedFiles.empty()) {
+    if (_fileStorage.Files.empty()) {
         Log::Info("[TitleDataFiles] No stored files exist or still downloading");
     } else {
         Log::Error("[TitleDataFiles] No file with that key was found! ");
@@ -66,40 +105,48 @@ std::optional<std::string> TitleDataFiles::GetLocalFile(std::string_view fileNam
     return std::nullopt;
 }
 
-void TitleDataFiles::LoadStoredFiles() {
-    _storedFiles.clear();
-    for (const FileLocalStorage& file : _fileStorage.Files) {
-        if (std::optional<std::string> bytes = ReadContentFile(file.FileName)) {
-            _storedFiles.Set(file.Key(), std::move(*bytes));
-            Log::Info("[TitleDataFiles] Found local file: {} and added to Stored Files", file.Key());
+std::vector<FileLocalStorage> TitleDataFiles::Listed() {
+    std::vector<FileLocalStorage> listed;
+    for (const HTDFiles& file : TitleDataService::HalvexTitleData()->GameData.HTDFiles) {
+        if (!IsAllowedName(file.FileName)) {
+            Log::Error("[TitleDataFiles] Refusing the file name: {}", file.FileName);
+        } else if (listed.size() == MaxFiles) {
+            Log::Error("[TitleDataFiles] Keeping no more than {} files, not also: {}", MaxFiles, file.FileName);
+        } else {
+            listed.push_back({file.FileName, file.FileVersion, file.FileExtension});
         }
     }
+    return listed;
 }
 
-bool TitleDataFiles::RequestIfNew(const FileLocalStorage& file) {
-    Log::Info("[TitleDataFiles] File available: {}", file.FullName());
-    if (!IsAllowedName(file.FileName)) {
-        Log::Error("[TitleDataFiles] Refusing the file name: {}", file.FileName);
-        return false;
-    }
-    const auto isSame = [&file](const FileLocalStorage& held) {
-        return held.FileName == file.FileName && held.FileVersion == file.FileVersion;
+void TitleDataFiles::DeleteUnlisted(const std::vector<FileLocalStorage>& listed) {
+    const auto isListed = [&listed](const FileLocalStorage& held) {
+        return std::ranges::any_of(listed, [&held](const FileLocalStorage& file) { return SameName(file, held); });
     };
-    if (std::ranges::any_of(_fileStorage.Files, isSame)) {
-        Log::Info("[TitleDataFiles] {} already exists, not downloading", file.FullName());
-        return false;
+    const auto unlisted = std::ranges::stable_partition(_fileStorage.Files, isListed);
+    if (unlisted.empty()) return;
+    for (const FileLocalStorage& held : unlisted) {
+        // The manifest may name a file that the game would never have stored, and that is not ours to delete.
+        if (!IsAllowedName(held.FileName)) continue;
+        Log::Info("[TitleDataFiles] Deleting a file that is no longer listed: {}", held.FileName);
+        std::error_code ignored;
+        std::filesystem::remove(StoredPath(held.FileName), ignored);
     }
+    _fileStorage.Files.erase(unlisted.begin(), unlisted.end());
+    StoreRecord(ManifestKey, _fileStorage);
+}
 
-    ++_downloads;
+bool TitleDataFiles::IsNew(const FileLocalStorage& file) const {
+    const auto isSame = [&file](const FileLocalStorage& other) { return SameVersion(file, other); };
+    return std::ranges::none_of(_fileStorage.Files, isSame) && std::ranges::none_of(_downloads, isSame);
+}
+
+void TitleDataFiles::RequestNext() {
+    if (_downloads.empty()) return;
+    const FileLocalStorage file = _downloads.front();
     SendToBackend(Api::GetContentAddress{file.FullName()},
                   {this, [this, file](const Api::ContentAddress& address) { Download(file, address.Url); }},
                   LogReport({this, &TitleDataFiles::EndDownload}));
-    if (_fileStorage.Files.empty()) {
-        Log::Info("[TitleDataFiles] No local files..attempting to download and file: {}", file.FullName());
-    } else {
-        Log::Info("[TitleDataFiles] Found new file, attempting to download: {}", file.FullName());
-    }
-    return true;
 }
 
 void TitleDataFiles::Download(const FileLocalStorage& file, const std::string& url) {
@@ -107,6 +154,15 @@ void TitleDataFiles::Download(const FileLocalStorage& file, const std::string& u
               file.FullName());
     if (url.empty()) {
         Log::Error("[TitleDataFiles] The backend returned an empty download address");
+        return EndDownload();
+    }
+    // The version that this file replaces leaves its room to it.
+    uintmax_t othersBytes = 0;
+    for (const FileLocalStorage& held : _fileStorage.Files) {
+        if (!SameName(held, file)) othersBytes += StoredBytes(held.FileName);
+    }
+    if (othersBytes >= MaxTotalBytes) {
+        Log::Error("[TitleDataFiles] The stored files leave no room for: {}", file.FullName());
         return EndDownload();
     }
     const auto onAnswer = [this, file](const WebResponse& response) {
@@ -118,12 +174,12 @@ void TitleDataFiles::Download(const FileLocalStorage& file, const std::string& u
         }
         EndDownload();
     };
-    Hosted().Web().Send({.Url = url, .TimeoutSeconds = DownloadTimeoutSeconds, .MaxBytes = MaxFileBytes},
-                        {this, onAnswer});
+    const size_t maxBytes = std::min(MaxFileBytes, MaxTotalBytes - othersBytes);
+    Hosted().Web().Send({.Url = url, .TimeoutSeconds = DownloadTimeoutSeconds, .MaxBytes = maxBytes}, {this, onAnswer});
 }
 
 void TitleDataFiles::Store(const FileLocalStorage& file, const std::string& bytes) {
-    const std::filesystem::path path = Device::Get().DataFolder() / file.FileName;
+    const std::filesystem::path path = StoredPath(file.FileName);
     if (std::error_code ignored; std::filesystem::exists(path, ignored)) {
         Log::Info("[TitleDataFiles] Deleting already existing file: {}", file.FileName);
     }
@@ -131,21 +187,20 @@ void TitleDataFiles::Store(const FileLocalStorage& file, const std::string& byte
 
     bool listed = false;
     for (FileLocalStorage& held : _fileStorage.Files) {
-        if (held.FileName != file.FileName) continue;
+        if (!SameName(held, file)) continue;
         held.FileVersion = file.FileVersion;
         listed = true;
     }
     if (!listed) _fileStorage.Files.push_back(file);
     Log::Info("[TitleDataFiles] Saving file string as : {}", SharedUtils::ConvertToJson(_fileStorage));
     StoreRecord(ManifestKey, _fileStorage);
-
-    LoadStoredFiles();
     Log::Info("[TitleDataFiles] Successfully stored Halvex Game Data file: {}", file.FullName());
 }
 
 void TitleDataFiles::EndDownload() {
-    --_downloads;
+    _downloads.pop_front();
     _completedCheck = true;
+    RequestNext();
 }
 
 }  // namespace Halvex

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/JsonRecord.h"
-#include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
 
 namespace Halvex {
@@ -28,7 +28,8 @@ struct FilesLocalStorage {
     HALVEX_JSON_FIELDS(Files)
 };
 
-/// Downloads the content files that the title data lists, and keeps one version of each in the data folder.
+/// Downloads the content files that the title data lists, one at a time, and keeps one version of each in the data
+/// folder, within a count and a total size. Those it no longer lists are deleted. A file is read when it is asked for.
 class TitleDataFiles : public Component {
 public:
     /// Ends at once when files are stored already, and otherwise with the first download. The others go on.
@@ -36,21 +37,23 @@ public:
     /// The bytes of the first stored file whose key contains the name.
     std::optional<std::string> GetLocalFile(std::string_view fileName) const;
 
-    /// Each file's bytes by `FileLocalStorage::Key`.
-    const OrderedMap<std::string, std::string>& StoredFiles() const { return _storedFiles; }
-    bool DownloadingNewFiles() const { return _downloads > 0; }
+    /// The files in the data folder, as the manifest lists them.
+    const std::vector<FileLocalStorage>& StoredFiles() const { return _fileStorage.Files; }
+    bool DownloadingNewFiles() const { return !_downloads.empty(); }
 
 private:
-    void LoadStoredFiles();
-    /// False when there is no need, or the name is refused.
-    bool RequestIfNew(const FileLocalStorage& file);
+    /// The files to keep: those of the title data that may be stored, as many as are kept.
+    static std::vector<FileLocalStorage> Listed();
+    void DeleteUnlisted(const std::vector<FileLocalStorage>& listed);
+    bool IsNew(const FileLocalStorage& file) const;
+    void RequestNext();
     void Download(const FileLocalStorage& file, const std::string& url);
     void Store(const FileLocalStorage& file, const std::string& bytes);
     void EndDownload();
 
-    OrderedMap<std::string, std::string> _storedFiles;
     FilesLocalStorage _fileStorage;
-    int _downloads = 0;
+    /// The first is under way.
+    std::deque<FileLocalStorage> _downloads;
     bool _completedCheck = false;
 };
 

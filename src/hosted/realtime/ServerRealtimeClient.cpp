@@ -1,10 +1,14 @@
 #include "hosted/realtime/ServerRealtimeClient.h"
 
+#include <algorithm>
+
 namespace Halvex {
 namespace {
 
 constexpr float PollTimeoutSeconds = Api::Poll::MaxWaitSeconds + 10;
 constexpr float RetrySeconds = 1;
+constexpr int MinPauseSeconds = 1;
+constexpr int MaxPauseSeconds = 60;
 
 }  // namespace
 
@@ -93,9 +97,10 @@ void ServerRealtimeClient::Deliver(const Api::Delivery& delivery) {
     _cursor = delivery.Cursor;
     // Or every former friend and clan would be asked for again until the game quits.
     for (const std::string& channel : delivery.Refused) _channels.erase(channel);
-    // A full server answers at once, and would answer a poll sent straight back at once again.
-    if (delivery.PauseSeconds > 0) {
-        _retry.Start(static_cast<float>(delivery.PauseSeconds));
+    // A full server answers at once, and would answer a poll sent straight back at once again. The pause it asks for
+    // is kept in bounds: a lifetime would silence the news, and one below nothing would let the polls run free.
+    if (delivery.PauseSeconds != 0) {
+        _retry.Start(static_cast<float>(std::clamp(delivery.PauseSeconds, MinPauseSeconds, MaxPauseSeconds)));
     } else {
         StartPoll();
     }
