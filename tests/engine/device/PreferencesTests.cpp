@@ -247,8 +247,8 @@ TEST_F(PreferencesTest, ADeletionThatFindsTheFileLockedIsMadeWithTheNextWrite) {
         preferences.DeleteAll();
         preferences.SetInt("coins", 1);
     }
-    preferences.SetInt("level", 1);
-    EXPECT_EQ(Stored(), (Preferences::Values{{"level", 1}, {"coins", 1}}));
+    preferences.SetString("sound", "off");
+    EXPECT_EQ(Stored(), (Preferences::Values{{"coins", 1}, {"sound", "off"}}));
 }
 
 TEST_F(PreferencesTest, WritesLostToAFullDiskAreMadeWithTheNextOnceItHasRoom) {
