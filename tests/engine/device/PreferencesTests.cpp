@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -69,11 +70,13 @@ private:
     bool _root = geteuid() == 0;
 };
 
-/// A volume of its own, a little larger than empty preferences, that can be filled to the last byte.
+/// A volume of its own, a little larger than empty preferences, that can be filled to the last byte. It is mounted
+/// where only this process sees it, so that nothing of it outlives the test.
 class SmallVolume {
 public:
     explicit SmallVolume(fs::path folder) : _folder(std::move(folder)) {
-        _mounted = mount("preferences", _folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+        _mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("preferences", _folder.c_str(), "tmpfs", 0, "size=256k") == 0;
     }
     ~SmallVolume() {
         if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
@@ -82,6 +85,7 @@ public:
     bool Mounted() const { return _mounted; }
     void Fill() const {
         std::FILE* filler = std::fopen((_folder / "filler").c_str(), "w");
+        ASSERT_NE(filler, nullptr);
         const std::string block(4096, 'f');
         while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
         }
@@ -266,7 +270,11 @@ TEST_F(PreferencesTest, WritesLostToAFullDiskAreMadeWithTheNextOnceItHasRoom) {
             preferences.SetInt("level", 3);
             {
                 std::optional<FullDisk> full;
-                wholeVolume ? volume->Fill() : static_cast<void>(full.emplace());
+                if (wholeVolume) {
+                    volume->Fill();
+                } else {
+                    full.emplace();
+                }
                 preferences.SetString("record", record);
                 preferences.SetInt("level", 4);
             }
