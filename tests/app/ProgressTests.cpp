@@ -25,6 +25,13 @@ protected:
         ASSERT_TRUE(game.RunUntil([&] { return game.State().Level == level + 1; }));
     }
 
+    /// What the game logged since the last look, which the game's end would otherwise search for exceptions.
+    static std::string LogOf(PlaytestProcess& game) {
+        const std::string log = game.Do("log").Compact();
+        EXPECT_EQ(log.find("\"level\":\"exception\""), std::string::npos) << log;
+        return log;
+    }
+
     static int LevelOnRestart(const std::filesystem::path& folder) {
         PlaytestProcess game(folder);
         Start(game);
@@ -45,7 +52,7 @@ TEST_F(ProgressTest, LevelsWonWhileAnotherProgramLocksTheFileAreKeptOnceItLetsGo
             PreferencesLock lock(folder.Path() / PreferencesFile::Name);
             for (int won = 0; won < 2; ++won) ASSERT_NO_FATAL_FAILURE(Win(game));
             ASSERT_EQ(game.State().Level, 4);
-            EXPECT_THAT(game.Do("log").Compact(), testing::HasSubstr("Could not store"));
+            EXPECT_THAT(LogOf(game), testing::HasSubstr("Could not store"));
             lock.Release();
 
             game.RunSeconds(50);
@@ -65,7 +72,7 @@ TEST_F(ProgressTest, ProgressIsKeptInAFolderOfFourThousandCharacters) {
         Start(game);
         ASSERT_NO_FATAL_FAILURE(Win(game));
         EXPECT_EQ(game.State().Level, 2);
-        EXPECT_EQ(game.Do("log").Compact().find("preferences"), std::string::npos) << "The preferences logged a fault";
+        EXPECT_EQ(LogOf(game).find("preferences"), std::string::npos) << "The preferences logged a fault";
     }
     EXPECT_EQ(LevelOnRestart(folder), 2);
 }
