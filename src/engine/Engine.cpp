@@ -101,6 +101,8 @@ void Engine::RunFrame(double seconds, bool draw, const std::function<void()>& be
 
 void Engine::SetPaused(bool paused) {
     _systems->Scenes.ForEachRunningComponent([paused](Component& component) { component.OnApplicationPause(paused); });
+    // A paused app may never come back.
+    if (paused) _systems->Preferences.Save();
 }
 
 void Engine::SetFocused(bool focused) {

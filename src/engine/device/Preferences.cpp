@@ -9,7 +9,9 @@ Preferences::Preferences(const std::filesystem::path& dataFolder)
     _values = _file->Load();
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    Save();
+}
 
 template <class Kind>
 Kind Preferences::Read(std::string_view key, Kind fallback) const {
@@ -43,13 +45,25 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::DeleteAll() {
-    _file->Clear();
     _values.clear();
+    _unsaved.clear();
+    _deletionUnsaved = true;
+    Save();
+}
+
+void Preferences::Save() {
+    if (_unsaved.empty() && !_deletionUnsaved) return;
+    Values changes;
+    for (const std::string& key : _unsaved) changes.emplace(key, _values.at(key));
+    if (!_file->Store(changes, _deletionUnsaved)) return;
+    _unsaved.clear();
+    _deletionUnsaved = false;
 }
 
 void Preferences::Write(const std::string& key, Value value) {
-    _file->Store(key, value);
     _values.insert_or_assign(key, std::move(value));
+    _unsaved.insert(key);
+    Save();
 }
 
 }  // namespace Halvex

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,8 +14,9 @@ namespace Halvex {
 
 class PreferencesFile;
 
-/// Integers, floats and texts by key, kept from one launch to the next. Every change is on disk when its call returns.
-/// One that cannot be written holds until the game ends, and only the first of a run of them is logged.
+/// Integers, floats and texts by key, kept from one launch to the next. Every change is on disk when its call returns,
+/// unless the file cannot be written: then it waits, and goes with the next change that can be, at a pause of the app,
+/// or at the end. Only the first of a run of failed writes is logged.
 class Preferences : public System<Preferences> {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -35,6 +37,8 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     void DeleteAll();
+    /// Writes whatever is waiting, if the file can be written now.
+    void Save();
 
 private:
     template <class Kind>
@@ -42,6 +46,9 @@ private:
     void Write(const std::string& key, Value value);
 
     Values _values;
+    /// Keys whose values in `_values` are not on disk yet, and whether the file still holds what `DeleteAll` deleted.
+    std::set<std::string, std::less<>> _unsaved;
+    bool _deletionUnsaved = false;
     std::unique_ptr<PreferencesFile> _file;
 };
 

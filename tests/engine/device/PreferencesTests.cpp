@@ -1,6 +1,7 @@
 #include "engine/device/Preferences.h"
 
-#include <SQLiteCpp/Database.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 
 #include "base/Files.h"
 #include "engine/device/PreferencesFile.h"
+#include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/PreferencesFixtures.h"
 #include "support/TemporaryFolder.h"
 
 namespace Halvex {
@@ -67,25 +70,46 @@ private:
     bool _root = geteuid() == 0;
 };
 
-/// Holds the write lock of the preferences from a connection of its own, as another program could.
-class WriteLock {
+/// A volume of its own, a little larger than empty preferences, that can be filled to the last byte. It is mounted
+/// where only this process sees it, so that nothing of it outlives the test.
+class SmallVolume {
 public:
-    explicit WriteLock(const fs::path& file) : _database(file.string(), SQLite::OPEN_READWRITE) {
-        _database.exec("BEGIN EXCLUSIVE");
+    explicit SmallVolume(fs::path folder) : _folder(std::move(folder)) {
+        _mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount("preferences", _folder.c_str(), "tmpfs", 0, "size=256k") == 0;
     }
-    void Release() { _database.exec("COMMIT"); }
+    ~SmallVolume() {
+        if (_mounted) umount2(_folder.c_str(), MNT_DETACH);
+    }
+
+    bool Mounted() const { return _mounted; }
+    void Fill() const {
+        std::FILE* filler = std::fopen((_folder / "filler").c_str(), "w");
+        ASSERT_NE(filler, nullptr);
+        const std::string block(4096, 'f');
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    void Empty() const { fs::remove(_folder / "filler"); }
 
 private:
-    SQLite::Database _database;
+    fs::path _folder;
+    bool _mounted = false;
 };
 
 class PreferencesTest : public testing::Test {
 protected:
-    Preferences::Values Stored() const { return Preferences(Folder).All(); }
+    Preferences::Values Stored() const { return Stored(Folder); }
+    /// What the file holds, whether or not a `Preferences` is open on it.
+    static Preferences::Values Stored(const fs::path& folder) {
+        return PreferencesFile(folder / PreferencesFile::Name).Load();
+    }
 
-    void StoreLevelAndBeKilled(int level) const {
+    void StoreLevelAndBeKilled(int level) const { StoreLevelAndBeKilled(Folder, level); }
+    static void StoreLevelAndBeKilled(const fs::path& folder, int level) {
         const auto play = [&] {
-            Preferences preferences(Folder);
+            Preferences preferences(folder);
             preferences.SetInt("level", level);
             std::raise(SIGKILL);
         };
@@ -200,10 +224,10 @@ TEST_F(PreferencesTest, ANamedPipeInPlaceOfTheFileIsLeftAloneAndNotWaitedOn) {
     EXPECT_FALSE(Logged.Has("Could not store"));
 }
 
-TEST_F(PreferencesTest, ALockHeldElsewhereCostsAWriteMillisecondsAndIsLoggedOnce) {
+TEST_F(PreferencesTest, ALockHeldElsewhereCostsAWriteMillisecondsIsLoggedOnceAndTheWriteGoesWithTheNext) {
     constexpr int Writes = 10;
     Preferences(Folder).SetInt("level", 4);
-    WriteLock lock(File);
+    PreferencesLock lock(File);
     {
         Preferences preferences(Folder);
         EXPECT_EQ(preferences.GetInt("level"), 4);
@@ -214,23 +238,90 @@ TEST_F(PreferencesTest, ALockHeldElsewhereCostsAWriteMillisecondsAndIsLoggedOnce
 
         lock.Release();
         preferences.SetInt("level", 5);
+        EXPECT_EQ(Stored(), (Preferences::Values{{"level", 5}, {"coins", Writes}}));
     }
-    EXPECT_EQ(Stored(), (Preferences::Values{{"level", 5}}));
     EXPECT_EQ(Logged.Count("Could not store"), 1);
 }
 
-TEST_F(PreferencesTest, StoringResumesWhenTheDiskHasRoomAgain) {
+TEST_F(PreferencesTest, ADeletionThatFindsTheFileLockedIsMadeWithTheNextWrite) {
+    Preferences preferences(Folder);
+    preferences.SetInt("level", 4);
     {
-        Preferences preferences(Folder);
-        preferences.SetInt("level", 3);
-        {
-            const FullDisk full;
-            preferences.SetInt("level", 4);
-        }
-        EXPECT_TRUE(Logged.Has("Could not store"));
-        preferences.SetInt("coins", 5);
+        PreferencesLock lock(File);
+        preferences.DeleteAll();
+        preferences.SetInt("coins", 1);
     }
-    EXPECT_EQ(Stored(), (Preferences::Values{{"level", 3}, {"coins", 5}}));
+    preferences.SetString("sound", "off");
+    EXPECT_EQ(Stored(), (Preferences::Values{{"coins", 1}, {"sound", "off"}}));
+}
+
+TEST_F(PreferencesTest, WritesLostToAFullDiskAreMadeWithTheNextOnceItHasRoom) {
+    const std::string record(20'000, 'r');
+    const fs::path folder = Folder / "volume";
+    fs::create_directory(folder);
+    for (const bool wholeVolume : {false, true}) {
+        SCOPED_TRACE(wholeVolume ? "a full volume" : "no room for a file to grow");
+        std::optional<SmallVolume> volume;
+        if (wholeVolume && !volume.emplace(folder).Mounted()) {
+            GTEST_SKIP() << "No volume of its own can be mounted here, so only a limit on file sizes fills the disk";
+        }
+        {
+            Preferences preferences(folder);
+            preferences.SetInt("level", 3);
+            {
+                std::optional<FullDisk> full;
+                if (wholeVolume) {
+                    volume->Fill();
+                } else {
+                    full.emplace();
+                }
+                preferences.SetString("record", record);
+                preferences.SetInt("level", 4);
+            }
+            if (wholeVolume) volume->Empty();
+            EXPECT_TRUE(Logged.Has("Could not store"));
+            preferences.SetInt("coins", 5);
+            // Named rather than printed whole, for the record's sake.
+            const Preferences::Values stored = Stored(folder);
+            for (const auto& [key, value] : Preferences::Values{{"level", 4}, {"record", record}, {"coins", 5}}) {
+                EXPECT_TRUE(stored.contains(key) && stored.at(key) == value) << key;
+            }
+        }
+        Logged.Clear();
+    }
+}
+
+TEST_F(PreferencesTest, WhatIsStoredInAFolderOfAnyDepthIsReadBack) {
+    const size_t shortest = Folder.native().size() + 2;
+    std::vector<size_t> lengths{shortest, 4000};
+    // Around the longest path that SQLite takes as it is.
+    for (size_t length = std::max<size_t>(shortest, 470); length <= 520; ++length) lengths.push_back(length);
+    for (const size_t length : lengths) {
+        SCOPED_TRACE(fmt::format("a path of {} characters", length));
+        const TemporaryFolder parent;
+        const fs::path folder = FolderOfLength(parent.Path(), length);
+        ASSERT_EQ(folder.native().size(), length);
+        StoreLevelAndBeKilled(folder, static_cast<int>(length));
+        EXPECT_TRUE(fs::exists(folder / (std::string(PreferencesFile::Name) + "-wal")));
+        EXPECT_EQ(Stored(folder), (Preferences::Values{{"level", static_cast<int>(length)}}));
+    }
+    EXPECT_THAT(Logged.Errors(), IsEmpty());
+}
+
+using PreferencesInTheEngineTest = EngineTest;
+
+TEST_F(PreferencesInTheEngineTest, AWriteThatFindsTheFileLockedIsMadeAtAPauseAndAtTheEnd) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "a pause" : "the end");
+        Preferences::Get().SetInt("level", 2);
+        {
+            PreferencesLock lock(DataFolder.Path() / PreferencesFile::Name);
+            Preferences::Get().SetInt("level", 4);
+        }
+        pause ? TheEngine().SetPaused(true) : Quit();
+        EXPECT_EQ(PreferencesFile(DataFolder.Path() / PreferencesFile::Name).Load().at("level"), Preferences::Value(4));
+        Relaunch();
+    }
 }
 
 }  // namespace
