@@ -12,27 +12,47 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A web server that is not ours, such as another player's avatar address may lead to.
-class StrangerTest : public HostedTest {
-protected:
-    StrangerTest() {
-        _stranger.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
+/// A web server that is not ours, such as another player's avatar address may lead to. It counts what it is asked.
+class StandIn {
+public:
+    StandIn() {
+        _server.set_pre_routing_handler([this](const auto&, auto&) {
+            ++_requests;
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        _server.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
-        _stranger.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
-        _stranger.Get("/page", [](const auto&, httplib::Response& response) { response.body = "welcome"; });
-        _stranger.Post(".*", [](const auto&, httplib::Response& response) { response.body = "<html>"; });
-        _stranger.set_keep_alive_max_count(1);
-        Stranger = fmt::format("http://127.0.0.1:{}", _stranger.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _stranger.listen_after_bind(); });
-        while (!_stranger.is_running()) std::this_thread::yield();
+        _server.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
+        _server.Get("/page", [](const auto&, httplib::Response& response) { response.body = "welcome"; });
+        _server.Post(".*", [](const auto&, httplib::Response& response) { response.body = "<html>"; });
+        _server.set_keep_alive_max_count(1);
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
     }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
 
-    ~StrangerTest() override {
-        _stranger.stop();
+    ~StandIn() {
+        _server.stop();
         _thread.join();
     }
 
+    /// Without the scheme, as after a user's name.
+    std::string Host() const { return fmt::format("127.0.0.1:{}", _port); }
+    std::string Url() const { return "http://" + Host(); }
+    int Requests() const { return _requests; }
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    std::atomic<int> _requests = 0;
+};
+
+class StrangerTest : public HostedTest {
+protected:
     WebResponse Fetch(HostedServices& game, WebRequest request) {
         std::optional<WebResponse> response;
         game.Web().Send(std::move(request), Into(response));
@@ -41,35 +61,57 @@ protected:
         return response.value_or(WebResponse());
     }
 
-    std::string Stranger;
-
-private:
-    httplib::Server _stranger;
-    std::thread _thread;
+    StandIn Stranger;
+    /// Where the stranger's redirects lead.
+    StandIn Bystander;
 };
 
 TEST_F(StrangerTest, ARequestStaysOnTheWebAndWithinItsLimits) {
     const std::string secret = "file://" + (Folder.Path() / "secret").string();
     ASSERT_TRUE(ReplaceFile(Folder.Path() / "secret", "hush"));
     HostedServices& game = Launch(Server.Url());
-    EXPECT_EQ(Fetch(game, {.Url = Stranger + "/go?to=/page"}).Body, "welcome");
+    const std::string stranger = Stranger.Url();
+    EXPECT_EQ(Fetch(game, {.Url = stranger + "/go?to=/page"}).Body, "welcome");
+    EXPECT_EQ(Fetch(game, {.Url = stranger + "/go?to=" + stranger + "/page"}).Body, "welcome");
 
     for (const auto& [request, error] : std::initializer_list<std::pair<WebRequest, std::string>>{
              {{.Url = secret}, "Unsupported protocol"},
-             {{.Url = Stranger + "/go?to=" + secret}, "Unsupported protocol"},
-             {{.Url = Stranger + "/go?to=ftp://127.0.0.1/"}, "Unsupported protocol"},
-             {{.Url = Stranger + "/loop"}, "redirects"},
-             {{.Url = Stranger + "/page", .MaxBytes = 6}, "too large"},
-             {{.Url = Stranger + "/missing"}, "404"}}) {
+             {{.Url = stranger + "/go?to=" + secret}, "leaves the host"},
+             {{.Url = stranger + "/go?to=ftp://127.0.0.1/"}, "leaves the host"},
+             {{.Url = stranger + "/go?to=" + Bystander.Url() + "/page"}, "leaves the host"},
+             {{.Url = stranger + "/go?to=//" + Bystander.Host() + "/page"}, "leaves the host"},
+             {{.Url = stranger + "/go?to=http://" + Stranger.Host() + "@" + Bystander.Host() + "/page"},
+              "leaves the host"},
+             {{.Url = stranger + "/loop"}, "redirects"},
+             {{.Url = stranger + "/page", .MaxBytes = 6}, "too large"},
+             {{.Url = stranger + "/missing"}, "404"}}) {
         const WebResponse response = Fetch(game, request);
         EXPECT_THAT(response.Error, HasSubstr(error)) << request.Url;
         EXPECT_EQ(response.Body, "");
     }
-    EXPECT_FALSE(Fetch(Launch(""), {.Url = Stranger + "/page"}).Succeeded());
+    EXPECT_FALSE(Fetch(Launch(""), {.Url = stranger + "/page"}).Succeeded());
+    EXPECT_EQ(Bystander.Requests(), 0);
+}
+
+TEST_F(StrangerTest, AnAddressThatAnotherPlayerChoseIsAskedOfTheServerAlone) {
+    HostedServices& game = Launch(Server.Url() + "/");
+    const std::string server = Server.Url();
+    const std::string port = server.substr(server.rfind(':'));
+    for (const std::string& url : {Stranger.Url() + "/page", server + "@" + Stranger.Host() + "/page",
+                                   "https://127.0.0.1" + port + "/portraits/ann", "http://localhost" + port + "/",
+                                   std::string("/portraits/ann")}) {
+        EXPECT_THAT(Fetch(game, {.Url = url, .ServerOnly = true}).Error, HasSubstr("not on the server")) << url;
+    }
+    EXPECT_EQ(Stranger.Requests(), 0);
+
+    for (const std::string& url : {server + "/portraits/ann", "HTTP://127.0.0.1" + port + "/portraits/ann"}) {
+        EXPECT_THAT(Fetch(game, {.Url = url, .ServerOnly = true}).Body, testing::StartsWith("\x89PNG")) << url;
+    }
+    EXPECT_TRUE(Fetch(game, {.Url = Stranger.Url() + "/page"}).Succeeded());
 }
 
 TEST_F(StrangerTest, SomethingElseInTheServersPlaceIsAWalledGardenAndAnswersNothing) {
-    HostedServices& game = Launch(Stranger);
+    HostedServices& game = Launch(Stranger.Url());
     const auto checker = game.CreateConnectivityChecker({10, 1, 60});
     checker->Start();
     std::optional<BackendError> error;
