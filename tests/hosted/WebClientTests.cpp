@@ -96,15 +96,15 @@ TEST_F(StrangerTest, ARequestStaysOnTheWebAndWithinItsLimits) {
 TEST_F(StrangerTest, AnAddressThatAnotherPlayerChoseIsAskedOfTheServerAlone) {
     HostedServices& game = Launch(Server.Url() + "/");
     const std::string server = Server.Url();
-    const std::string port = server.substr(server.rfind(':'));
+    const std::string port = server.substr(server.rfind(':') + 1);
     for (const std::string& url : {Stranger.Url() + "/page", server + "@" + Stranger.Host() + "/page",
-                                   "https://127.0.0.1" + port + "/portraits/ann", "http://localhost" + port + "/",
+                                   "https://127.0.0.1:" + port + "/portraits/ann", "http://localhost:" + port + "/",
                                    std::string("/portraits/ann")}) {
         EXPECT_THAT(Fetch(game, {.Url = url, .ServerOnly = true}).Error, HasSubstr("not on the server")) << url;
     }
     EXPECT_EQ(Stranger.Requests(), 0);
 
-    for (const std::string& url : {server + "/portraits/ann", "HTTP://127.0.0.1" + port + "/portraits/ann"}) {
+    for (const std::string& url : {server + "/portraits/ann", "HTTP://127.0.0.1:" + port + "/portraits/ann"}) {
         EXPECT_THAT(Fetch(game, {.Url = url, .ServerOnly = true}).Body, testing::StartsWith("\x89PNG")) << url;
     }
     EXPECT_TRUE(Fetch(game, {.Url = Stranger.Url() + "/page"}).Succeeded());
