@@ -31,7 +31,7 @@ TestIdentity IdentityOf(const HostedOptions& options, const HostedSettings& sett
 struct HostedServices::Clients {
     explicit Clients(const HostedOptions& options)
         : Identity(IdentityOf(options, Settings)),
-          Web(!options.ServerUrl.empty()),
+          Web(options.ServerUrl),
           Server(Web, options.ServerUrl),
           Referrals(Server, InstallIdOf(options)),
           Analytics(options.DataFolder) {}

@@ -25,8 +25,10 @@ void DownloadPicture(std::string url, float timeoutSeconds, Action<std::shared_p
         if (!picture) return onFailure("Not a picture that can be shown");
         onSuccess(std::move(picture));
     };
-    Hosted().Web().Send({.Url = std::move(url), .TimeoutSeconds = timeoutSeconds, .MaxBytes = MaxBytes},
-                        {&Hosted(), onAnswer});
+    // Other players choose their avatar's address, and the server serves every picture that the game shows.
+    Hosted().Web().Send(
+        {.Url = std::move(url), .ServerOnly = true, .TimeoutSeconds = timeoutSeconds, .MaxBytes = MaxBytes},
+        {&Hosted(), onAnswer});
 }
 
 }  // namespace Halvex

@@ -76,12 +76,31 @@ TEST_F(ServerAccounts, ANameChangesOnce) {
     EXPECT_EQ(IdentityOf(Ann).DisplayName, "Анна7");
 }
 
-TEST_F(ServerAccounts, AnAvatarAddressIsAWebAddressOrEmpty) {
-    Ann.Run("UpdateAvatarURL", {{"newAvatarURL", "https://example.org/a.png"}});
-    EXPECT_EQ(Outcome(Ann.Try("UpdateAvatarURL", {{"newAvatarURL", "file:///etc/passwd"}})), "InvalidParams");
-    EXPECT_EQ(IdentityOf(Ann).AvatarURL, "https://example.org/a.png");
-    Ann.Run("UpdateAvatarURL", {{"newAvatarURL", ""}});
-    EXPECT_EQ(IdentityOf(Ann).AvatarURL, "");
+TEST_F(ServerAccounts, AnAvatarIsOneOfTheServersPortraitsOrNone) {
+    const Api::GraphAnswer answer =
+        Ann.Call(Api::QueryGraph{TokenOf(Facebook, "Ann"), std::string(GraphPaths::PictureAddress)});
+    const std::string portrait = answer.Result["data"]["url"].AsString();
+    const std::string server = Server.Url();
+    const std::pair<std::string, std::string> attempts[] = {
+        {portrait, "ok"},
+        {"http://192.168.1.1/cgi-bin/reboot?x=1", "InvalidParams"},
+        {"https://example.org/a.png", "InvalidParams"},
+        {"file:///etc/passwd", "InvalidParams"},
+        {server + "/files/picture.png", "InvalidParams"},
+        {server + "/portraits/../api/DeleteAccount", "InvalidParams"},
+        {server + "/portraits/ann?redirect=1", "InvalidParams"},
+        {server + "/portraits/", "InvalidParams"},
+        {server + "@192.168.1.1/portraits/ann", "InvalidParams"},
+        {"https" + server.substr(4) + "/portraits/ann", "InvalidParams"},
+        {server + "/portraits/ann", "ok"},
+        {"", "ok"},
+    };
+    std::string kept;
+    for (const auto& [url, outcome] : attempts) {
+        EXPECT_EQ(Outcome(Ann.Try("UpdateAvatarURL", {{"newAvatarURL", url}})), outcome) << url;
+        if (outcome == "ok") kept = url;
+        EXPECT_EQ(IdentityOf(Ann).AvatarURL, kept) << url;
+    }
 }
 
 TEST_F(ServerAccounts, APlayerWritesTheirOwnDataObjectAndNothingElse) {

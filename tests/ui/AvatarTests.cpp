@@ -100,17 +100,21 @@ TEST_F(AvatarTest, AWidgetFollowsItsOwnPlayerAndNoOneWhomItShowedBefore) {
     EXPECT_TRUE(RunUntil([&] { return ColorOf(Shown(widget)) == "red"; }));
 }
 
-TEST_F(AvatarTest, APictureAddressIsDownloadedAndEveryFailureStillGivesAPicture) {
+TEST_F(AvatarTest, APictureOnTheServerIsDownloadedAndEveryFailureStillGivesAPicture) {
     const TestServer server;
+    const TestServer elsewhere;
     Options.ServerUrl = server.Url();
     Relaunch();
     AddPlayer("ann", RedRunner, server.Url() + "/portraits/ann");
     AddPlayer("bob", RedRunner, server.Url() + "/files/missing");
     AddPlayer("cy", RedRunner);
+    AddPlayer("dee", RedRunner, elsewhere.Url() + "/portraits/dee");
 
     const Bitmap portrait = Fetch("cy")->Pixels();
     EXPECT_EQ(Fetch("ann")->Pixels().At(0, 0).A, 255);
-    EXPECT_TRUE(std::ranges::equal(Fetch("bob")->Pixels().Pixels(), portrait.Pixels()));
+    for (const std::string id : {"bob", "dee"})
+        EXPECT_TRUE(std::ranges::equal(Fetch(id)->Pixels().Pixels(), portrait.Pixels())) << id;
+    EXPECT_TRUE(Logged.Has("No avatar was downloaded: The address is not on the server"));
 
     for (const std::string stranger : {"nobody", ""}) {
         EXPECT_TRUE(Fetch(stranger));

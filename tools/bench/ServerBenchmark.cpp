@@ -140,7 +140,8 @@ Json MeasureServer(const Options& options) {
     std::vector<RemotePlayer> callers;
     for (int i = 0; i < ConcurrentCallers; ++i) callers.emplace_back(server.Url()).KeepConnected();
     const int calls = CallsPerSecond(Seconds(options.Seconds), [&](int caller, int number) {
-        callers[caller].Run("UpdateAvatarURL", {{"newAvatarURL", fmt::format("https://example.org/{}.png", number)}});
+        callers[caller].Run("UpdateAvatarURL",
+                            {{"newAvatarURL", fmt::format("{}/portraits/{}", server.Url(), number)}});
     });
 
     Chat(members, rounds);

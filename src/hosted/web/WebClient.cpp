@@ -3,17 +3,66 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <curl/curl.h>
+
+#include "base/Text.h"
 
 namespace Halvex {
 namespace {
 
 constexpr char LibraryName[] = "libcurl.so.4";
 constexpr char AllowedSchemes[] = "http,https";
-constexpr long MaxRedirects = 5;
+constexpr int MaxRedirects = 5;
 // Time in which nobody polled, as during a pause or a stall, is not the server's fault.
 constexpr float LongestCountedGapSeconds = 0.25f;
+constexpr size_t LongestPort = 5;
+constexpr int HighestPort = 65535;
+
+bool IsDigit(unsigned char c) {
+    return std::isdigit(c) != 0;
+}
+
+bool IsPlainHost(std::string_view host) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-'; };
+    const auto isInBrackets = [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; };
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        return std::ranges::all_of(host.substr(1, host.size() - 2), isInBrackets);
+    return !host.empty() && std::ranges::all_of(host, isPlain);
+}
+
+/// "scheme://host:port" of an http or https address, in lower case and with its port spelled out. Nothing for one
+/// whose host is not plainly written, as with a user's name before it or an escape in it, where the HTTP library
+/// might find another host than this does.
+std::optional<std::string> OriginOf(std::string_view url) {
+    const size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return std::nullopt;
+    const std::string scheme = ToLower(url.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https") return std::nullopt;
+
+    const std::string_view rest = url.substr(schemeEnd + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // The colons of an IPv6 address are inside its brackets.
+    const size_t colon = authority.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos;
+    const std::string_view host = authority.substr(0, hasPort ? colon : authority.size());
+    const std::string_view digits = hasPort ? authority.substr(colon + 1) : "";
+    if (!IsPlainHost(host)) return std::nullopt;
+
+    int port = scheme == "http" ? 80 : 443;
+    if (hasPort) {
+        if (digits.empty() || digits.size() > LongestPort || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+        port = ParseInt(digits).value_or(0);
+        if (port == 0 || port > HighestPort) return std::nullopt;
+    }
+    return fmt::format("{}://{}:{}", scheme, ToLower(host), port);
+}
+
+bool IsSameOrigin(std::string_view url, std::string_view other) {
+    const std::optional<std::string> origin = OriginOf(url);
+    return origin && origin == OriginOf(other);
+}
 
 }  // namespace
 
@@ -98,9 +147,6 @@ public:
         _handle = curl.EasyInit();
         curl.EasySetOption(_handle, CURLOPT_URL, _request.Url.c_str());
         curl.EasySetOption(_handle, CURLOPT_PROTOCOLS_STR, AllowedSchemes);
-        curl.EasySetOption(_handle, CURLOPT_REDIR_PROTOCOLS_STR, AllowedSchemes);
-        curl.EasySetOption(_handle, CURLOPT_FOLLOWLOCATION, _request.JsonBody ? 0L : 1L);
-        curl.EasySetOption(_handle, CURLOPT_MAXREDIRS, MaxRedirects);
         curl.EasySetOption(_handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
         curl.EasySetOption(_handle, CURLOPT_NOSIGNAL, 1L);
         curl.EasySetOption(_handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -121,6 +167,9 @@ public:
         if (result != CURLE_OK) return Fail(_curl->EasyError(result));
         long status = 0;
         _curl->EasyGetInfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        const char* redirect = nullptr;
+        _curl->EasyGetInfo(_handle, CURLINFO_REDIRECT_URL, &redirect);
+        if (status / 100 == 3 && redirect && !_request.JsonBody) return Redirect(redirect);
         _response.Status = static_cast<int>(status);
         if (status / 100 != 2) _response.Error = fmt::format("HTTP status {}", status);
         _over = true;
@@ -149,6 +198,16 @@ private:
         return count;
     }
 
+    /// Followed here, since the library would follow it to any host.
+    void Redirect(const std::string& url) {
+        if (++_redirects > MaxRedirects) return Fail("Too many redirects");
+        if (!IsSameOrigin(url, _request.Url)) return Fail("A redirect that leaves the host is not followed");
+        _response.Body.clear();
+        _curl->MultiRemove(_multi, _handle);
+        _curl->EasySetOption(_handle, CURLOPT_URL, url.c_str());
+        _curl->MultiAdd(_multi, _handle);
+    }
+
     void AddHeader(const std::string& line) { _headers = _curl->ListAppend(_headers, line.c_str()); }
 
     const Curl* _curl = nullptr;
@@ -159,10 +218,11 @@ private:
     CURL* _handle = nullptr;
     curl_slist* _headers = nullptr;
     float _age = 0;
+    int _redirects = 0;
     bool _over = false;
 };
 
-WebClient::WebClient(bool reachable) : _reachable(reachable), _multi(nullptr) {}
+WebClient::WebClient(std::string serverUrl) : _serverUrl(std::move(serverUrl)), _multi(nullptr) {}
 
 WebClient::~WebClient() {
     _transfers.clear();
@@ -173,9 +233,12 @@ WebClient::~WebClient() {
 
 void WebClient::Send(WebRequest request, Action<const WebResponse&> onAnswer) {
     if (_transfers.empty()) _lastPoll = std::chrono::steady_clock::now();
+    const bool isAllowed = !request.ServerOnly || IsSameOrigin(request.Url, _serverUrl);
     Transfer& transfer = *_transfers.emplace_back(std::make_unique<Transfer>(std::move(request), std::move(onAnswer)));
-    if (!_reachable) {
+    if (!IsReachable()) {
         transfer.Fail("No internet connection");
+    } else if (!isAllowed) {
+        transfer.Fail("The address is not on the server");
     } else if (!OpenLibrary()) {
         transfer.Fail("HTTP is not available");
     } else {

@@ -16,6 +16,8 @@ struct WebRequest {
     std::optional<std::string> JsonBody;
     /// Sent as a bearer token.
     std::string Ticket;
+    /// For an address that another player chose: it is asked only on the server's scheme, host and port.
+    bool ServerOnly = false;
     float TimeoutSeconds = 10;
     size_t MaxBytes = 8 << 20;
 };
@@ -32,14 +34,14 @@ struct WebResponse {
 };
 
 /// HTTP and HTTPS requests that never block a frame. Addresses may come from other players, so no other scheme is
-/// followed and every answer is bounded in size and time.
+/// asked, no redirect to another host is followed, and every answer is bounded in size and time.
 class WebClient {
 public:
-    /// Without reachability every request fails and nothing leaves the machine.
-    explicit WebClient(bool reachable);
+    /// Without the server's address every request fails and nothing leaves the machine.
+    explicit WebClient(std::string serverUrl);
     ~WebClient();
 
-    bool IsReachable() const { return _reachable; }
+    bool IsReachable() const { return !_serverUrl.empty(); }
 
     /// Answers once, from a later `Poll`. The request is abandoned when the action's owner dies.
     void Send(WebRequest request, Action<const WebResponse&> onAnswer);
@@ -53,7 +55,7 @@ private:
     bool OpenLibrary();
     void CollectFinished();
 
-    bool _reachable;
+    std::string _serverUrl;
     const Curl* _curl = nullptr;
     void* _multi;
     std::vector<std::unique_ptr<Transfer>> _transfers;

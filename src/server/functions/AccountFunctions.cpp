@@ -9,6 +9,7 @@
 #include "server/realtime/Channels.h"
 #include "server/social/Clans.h"
 #include "server/social/Friendships.h"
+#include "server/standins/PublicFiles.h"
 #include "shared/economy/SharedEconomyUtils.h"
 #include "shared/player/ReadOnlyPlayerData.h"
 
@@ -77,8 +78,9 @@ Result UpdateDisplayName(Call& call, const Arguments& arguments) {
 Result UpdateAvatarURL(Call& call, const Arguments& arguments) {
     const std::string url = arguments["newAvatarURL"];
     RequireLength("address", url, 0, MaxAvatarUrlLength);
-    Require(url.empty() || url.starts_with("http://") || url.starts_with("https://"), BackendErrorCode::InvalidParams,
-            "An avatar's address begins with http:// or https://.");
+    // Every game that shows the player fetches it, so an address elsewhere would send them all there.
+    Require(url.empty() || PublicFiles::IsPortraitUrl(call.Site, url), BackendErrorCode::InvalidParams,
+            "An avatar is one of this server's portraits.");
 
     ReadOnlyEntityData data = PlayerRecords::ReadOnlyObject(call, call.Caller);
     data.AvatarURL = url;

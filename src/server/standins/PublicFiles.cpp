@@ -78,6 +78,11 @@ std::string PortraitUrl(const Deployment& site, std::string_view seed) {
     return fmt::format("{}{}{}", site.Url, PortraitPath, seed);
 }
 
+bool IsPortraitUrl(const Deployment& site, std::string_view url) {
+    const std::string prefix = PortraitUrl(site, "");
+    return url.starts_with(prefix) && IsPlainName(url.substr(prefix.size()));
+}
+
 HttpResponse Get(const Deployment& site, std::string_view path) {
     if (path.starts_with(PortraitPath)) {
         return {.ContentType = "image/png", .Body = PortraitPng(path.substr(PortraitPath.size()))};

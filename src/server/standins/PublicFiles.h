@@ -12,6 +12,8 @@ namespace Halvex::Server::PublicFiles {
 /// Refuses a key that is not a plain file name.
 std::string ContentUrl(const Deployment& site, std::string_view key);
 std::string PortraitUrl(const Deployment& site, std::string_view seed);
+/// True for an address that `PortraitUrl` gives, with a plain seed.
+bool IsPortraitUrl(const Deployment& site, std::string_view url);
 
 HttpResponse Get(const Deployment& site, std::string_view path);
 
