@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/Text.h"
@@ -90,6 +95,42 @@ TEST_F(ServerContent, OnlyRegularFilesInsideTheContentFolderAreServed) {
     // A thread that waits for good would keep the server from ending.
     ASSERT_TRUE(allAnswered);
     EXPECT_EQ(Server.Terminate(), EXIT_SUCCESS);
+}
+
+TEST_F(ServerContent, AFolderSwappedForALinkToOutsideDuringDownloadsLeaksNothing) {
+    constexpr int Downloads = 2000;
+    constexpr auto MostTime = 20s;
+    const fs::path content = Server.DataFolder() / "content";
+    const fs::path outside = Server.DataFolder() / "outside";
+    fs::create_directories(content / "packs");
+    fs::create_directory(outside);
+    ASSERT_TRUE(ReplaceFile(content / "packs" / "pack.bin", "inside"));
+    ASSERT_TRUE(ReplaceFile(outside / "pack.bin", "outside"));
+    fs::create_symlink("packs/pack.bin", content / "pack.bin");
+    fs::create_directory_symlink("../outside", content / "elsewhere");
+
+    // Each swap trades the folder on the link's path for a link out of the content folder, and back.
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        while (swapping)
+            renameat2(AT_FDCWD, (content / "packs").c_str(), AT_FDCWD, (content / "elsewhere").c_str(),
+                      RENAME_EXCHANGE);
+    });
+    ApiClient anyone(Server.Url());
+    int downloads = 0;
+    int fromInside = 0;
+    int fromOutside = 0;
+    for (const auto until = std::chrono::steady_clock::now() + MostTime;
+         downloads < Downloads && std::chrono::steady_clock::now() < until; ++downloads) {
+        const ApiClient::Reply reply = anyone.Get("/files/pack.bin");
+        fromInside += reply.Body == "inside";
+        fromOutside += reply.Body == "outside";
+    }
+    swapping = false;
+    swapper.join();
+
+    EXPECT_EQ(fromOutside, 0) << fromOutside << " of " << downloads << " downloads served the file outside";
+    EXPECT_GT(fromInside, 0) << "the link inside was never followed";
 }
 
 }  // namespace
