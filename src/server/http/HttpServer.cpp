@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -297,8 +296,10 @@ struct Field {
     std::string_view Value;
 };
 
+/// What a field's name is made of.
 bool IsToken(std::string_view text) {
-    const auto isTokenCharacter = [](unsigned char c) { return std::isalnum(c) || std::strchr("!#$%&'*+-.^_`|~", c); };
+    constexpr std::string_view Marks = "!#$%&'*+-.^_`|~";
+    const auto isTokenCharacter = [&](unsigned char c) { return std::isalnum(c) || Marks.find(c) != Marks.npos; };
     return !text.empty() && std::ranges::all_of(text, isTokenCharacter);
 }
 
@@ -357,8 +358,8 @@ Framing FramingOf(std::string_view head, std::string_view method) {
 }
 
 /// Keeps from the library what it would handle badly: it reads the body of any other method into memory whatever its
-/// size, matches paths recursively, and trusts the ranges that a client asks for. The body of a request refused here is
-/// never read, so its connection ends.
+/// size, matches paths recursively, reads a head laxly and trusts the ranges that a client asks for. The body of a
+/// request refused here is never read, so its connection ends.
 Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     const_cast<httplib::Request&>(request).ranges.clear();
     const bool knownMethod = request.method == "GET" || request.method == "POST";
