@@ -97,7 +97,7 @@ TEST_F(ServerContent, OnlyRegularFilesInsideTheContentFolderAreServed) {
     EXPECT_EQ(Server.Terminate(), EXIT_SUCCESS);
 }
 
-TEST_F(ServerContent, AFolderSwappedForALinkToOutsideDuringDownloadsLeaksNothing) {
+TEST_F(ServerContent, AFolderSwappedForALinkOutDuringDownloadsLeadsNowhereElse) {
     constexpr int Downloads = 2000;
     constexpr auto MostTime = 20s;
     const fs::path content = Server.DataFolder() / "content";
@@ -108,6 +108,10 @@ TEST_F(ServerContent, AFolderSwappedForALinkToOutsideDuringDownloadsLeaksNothing
     ASSERT_TRUE(ReplaceFile(outside / "pack.bin", "outside"));
     fs::create_symlink("packs/pack.bin", content / "pack.bin");
     fs::create_directory_symlink("../outside", content / "elsewhere");
+    // A way up and down again within the folder, which the swaps leave alone.
+    fs::create_directory(content / "levels");
+    ASSERT_TRUE(ReplaceFile(content / "levels" / "level.bin", "level"));
+    fs::create_symlink("levels/../levels/level.bin", content / "level.bin");
 
     // Each swap trades the folder on the link's path for a link out of the content folder, and back.
     std::atomic<bool> swapping = true;
@@ -120,17 +124,20 @@ TEST_F(ServerContent, AFolderSwappedForALinkToOutsideDuringDownloadsLeaksNothing
     int downloads = 0;
     int fromInside = 0;
     int fromOutside = 0;
+    int levels = 0;
     for (const auto until = std::chrono::steady_clock::now() + MostTime;
          downloads < Downloads && std::chrono::steady_clock::now() < until; ++downloads) {
         const ApiClient::Reply reply = anyone.Get("/files/pack.bin");
         fromInside += reply.Body == "inside";
         fromOutside += reply.Body == "outside";
+        levels += anyone.Get("/files/level.bin").Body == "level";
     }
     swapping = false;
     swapper.join();
 
     EXPECT_EQ(fromOutside, 0) << fromOutside << " of " << downloads << " downloads served the file outside";
     EXPECT_GT(fromInside, 0) << "the link inside was never followed";
+    EXPECT_EQ(levels, downloads) << "a link up and down within the folder";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view ContentPath = "/files/";
 constexpr std::string_view PortraitPath = "/portraits/";
 constexpr size_t MaxKeyLength = 200;
+// The kernel gives up on a ".." on a link's way whenever anything has been renamed meanwhile, lest it lead out.
+constexpr int OpeningTries = 8;
 
 /// One that can neither leave its folder nor need escaping in an address.
 bool IsPlainName(std::string_view name) {
@@ -52,7 +54,10 @@ int OpenInside(const std::filesystem::path& folder, std::string_view name) {
     const int home = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (home < 0) return -1;
     open_how how{.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK, .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
-    const int file = static_cast<int>(syscall(SYS_openat2, home, std::string(name).c_str(), &how, sizeof how));
+    const std::string path(name);
+    const auto openFile = [&] { return static_cast<int>(syscall(SYS_openat2, home, path.c_str(), &how, sizeof how)); };
+    int file = openFile();
+    for (int tries = 1; file < 0 && errno == EAGAIN && tries < OpeningTries; ++tries) file = openFile();
     close(home);
     return file;
 }
