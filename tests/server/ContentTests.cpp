@@ -116,9 +116,9 @@ TEST_F(ServerContent, AFolderSwappedForALinkOutDuringDownloadsLeadsNowhereElse) 
     // Each swap trades the folder on the link's path for a link out of the content folder, and back.
     std::atomic<bool> swapping = true;
     std::thread swapper([&] {
-        while (swapping)
-            renameat2(AT_FDCWD, (content / "packs").c_str(), AT_FDCWD, (content / "elsewhere").c_str(),
-                      RENAME_EXCHANGE);
+        const fs::path packs = content / "packs";
+        const fs::path elsewhere = content / "elsewhere";
+        while (swapping) renameat2(AT_FDCWD, packs.c_str(), AT_FDCWD, elsewhere.c_str(), RENAME_EXCHANGE);
     });
     ApiClient anyone(Server.Url());
     int downloads = 0;

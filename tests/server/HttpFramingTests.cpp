@@ -97,9 +97,8 @@ TEST_F(HttpFraming, RequestsWhoseEndIsCertainShareAConnection) {
         Post("/api/CheckConnection", "{}"),
         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1\r\n}\r\n0\r\n\r\n",
         Post("/api/CheckConnection", "{}", "Content-Length: 2\r\n"),
-        "POST /api/CheckConnection HTTP/1.1\r\ntransfer-encoding: Chunked\r\n\r\n01 ; "
-        "part=1\r\n{\r\n001;last\r\n}\r\n0\r\n"
-        "\r\n",
+        "POST /api/CheckConnection HTTP/1.1\r\ntransfer-encoding: Chunked\r\n\r\n"
+        "01 ; part=1\r\n{\r\n001;last\r\n}\r\n0\r\n\r\n",
         "POST /api/CheckConnection HTTP/1.1\r\ncontent-length:\t2 \r\nUser-Agent: L\xC3\xA4ufer/1.0\r\n\r\n{}",
         "GET /files/missing.bin HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
         LoginOf("shared"),
