@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/Text.h"
@@ -90,6 +95,49 @@ TEST_F(ServerContent, OnlyRegularFilesInsideTheContentFolderAreServed) {
     // A thread that waits for good would keep the server from ending.
     ASSERT_TRUE(allAnswered);
     EXPECT_EQ(Server.Terminate(), EXIT_SUCCESS);
+}
+
+TEST_F(ServerContent, AFolderSwappedForALinkOutDuringDownloadsLeadsNowhereElse) {
+    constexpr int Downloads = 2000;
+    constexpr auto MostTime = 20s;
+    const fs::path content = Server.DataFolder() / "content";
+    const fs::path outside = Server.DataFolder() / "outside";
+    fs::create_directories(content / "packs");
+    fs::create_directory(outside);
+    ASSERT_TRUE(ReplaceFile(content / "packs" / "pack.bin", "inside"));
+    ASSERT_TRUE(ReplaceFile(outside / "pack.bin", "outside"));
+    fs::create_symlink("packs/pack.bin", content / "pack.bin");
+    fs::create_directory_symlink("../outside", content / "elsewhere");
+    // A way up and down again within the folder, which the swaps leave alone.
+    fs::create_directory(content / "levels");
+    ASSERT_TRUE(ReplaceFile(content / "levels" / "level.bin", "level"));
+    fs::create_symlink("levels/../levels/level.bin", content / "level.bin");
+
+    // Each swap trades the folder on the link's path for a link out of the content folder, and back.
+    std::atomic<bool> swapping = true;
+    std::thread swapper([&] {
+        const fs::path packs = content / "packs";
+        const fs::path elsewhere = content / "elsewhere";
+        while (swapping) renameat2(AT_FDCWD, packs.c_str(), AT_FDCWD, elsewhere.c_str(), RENAME_EXCHANGE);
+    });
+    ApiClient anyone(Server.Url());
+    int downloads = 0;
+    int fromInside = 0;
+    int fromOutside = 0;
+    int levels = 0;
+    for (const auto until = std::chrono::steady_clock::now() + MostTime;
+         downloads < Downloads && std::chrono::steady_clock::now() < until; ++downloads) {
+        const ApiClient::Reply reply = anyone.Get("/files/pack.bin");
+        fromInside += reply.Body == "inside";
+        fromOutside += reply.Body == "outside";
+        levels += anyone.Get("/files/level.bin").Body == "level";
+    }
+    swapping = false;
+    swapper.join();
+
+    EXPECT_EQ(fromOutside, 0) << fromOutside << " of " << downloads << " downloads served the file outside";
+    EXPECT_GT(fromInside, 0) << "the link inside was never followed";
+    EXPECT_EQ(levels, downloads) << "a link up and down within the folder";
 }
 
 }  // namespace

@@ -53,6 +53,33 @@ TEST_F(HttpFraming, ARequestWhoseEndIsUncertainIsRefusedAndWhatFollowsItIsNeverR
         {"a method that is refused before its body is read",
          "PUT /api/CheckConnection HTTP/1.1\r\nContent-Length: " + length + "\r\n\r\n" + hidden},
         {"a request line that cannot be read", "POST /api/CheckConnection\r\n\r\n" + hidden},
+        // Heads that a proxy in front of the server could frame otherwise.
+        {"a space before a colon",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding : chunked\r\nContent-Length: 2\r\n\r\n{}" + hidden},
+        {"a folded line",
+         "POST /api/CheckConnection HTTP/1.1\r\nX-Note: a\r\n b\r\nContent-Length: 2\r\n\r\n{}" + hidden},
+        {"a line without a colon",
+         "POST /api/CheckConnection HTTP/1.1\r\nContent-Length: 2\r\nNote\r\n\r\n{}" + hidden},
+        {"a line that ends in \\n alone",
+         "POST /api/CheckConnection HTTP/1.1\r\nContent-Length: 3\nContent-Length: 2\r\n\r\n{}" + hidden},
+        {"a length in percent-encoding",
+         "POST /api/CheckConnection HTTP/1.1\r\nContent-Length: %32\r\n\r\n{}" + hidden},
+        {"chunks in percent-encoding",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: %63hunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n" + hidden},
+        {"a coding other than chunks",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n{}" + hidden},
+        {"chunks of chunks",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}"
+         "\r\n0\r\n\r\n" +
+             hidden},
+        {"a chunk size with a prefix",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0x2\r\n{}\r\n0\r\n\r\n" + hidden},
+        {"a chunk size with a sign",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n+2\r\n{}\r\n0\r\n\r\n" + hidden},
+        {"a chunk size that ends in \\n alone",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\n{}\r\n0\r\n\r\n" + hidden},
+        {"a chunk longer than its size",
+         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{}\r\n0\r\n\r\n" + hidden},
     };
     for (const auto& [name, request] : requests) {
         RawConnection connection(Server.Url());
@@ -70,6 +97,9 @@ TEST_F(HttpFraming, RequestsWhoseEndIsCertainShareAConnection) {
         Post("/api/CheckConnection", "{}"),
         "POST /api/CheckConnection HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\n{\r\n1\r\n}\r\n0\r\n\r\n",
         Post("/api/CheckConnection", "{}", "Content-Length: 2\r\n"),
+        "POST /api/CheckConnection HTTP/1.1\r\ntransfer-encoding: Chunked\r\n\r\n"
+        "01 ; part=1\r\n{\r\n001;last\r\n}\r\n0\r\n\r\n",
+        "POST /api/CheckConnection HTTP/1.1\r\ncontent-length:\t2 \r\nUser-Agent: L\xC3\xA4ufer/1.0\r\n\r\n{}",
         "GET /files/missing.bin HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
         LoginOf("shared"),
         Post("/api/CheckConnection", "{}", "Connection: close\r\n"),
@@ -77,7 +107,7 @@ TEST_F(HttpFraming, RequestsWhoseEndIsCertainShareAConnection) {
     RawConnection connection(Server.Url());
     for (const std::string& request : requests) connection.Send(request);
     const RawConnection::Received answers = connection.ReceiveUntilClosed(SoonerThanIdle);
-    EXPECT_THAT(StatusesOf(answers.Bytes), ElementsAre(200, 200, 200, 404, 200, 200));
+    EXPECT_THAT(StatusesOf(answers.Bytes), ElementsAre(200, 200, 200, 200, 200, 404, 200, 200));
     EXPECT_TRUE(answers.Closed);
 }
 

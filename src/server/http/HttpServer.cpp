@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "base/Text.h"
 #include "server/core/Refusals.h"
 #include "server/http/GrowingThreadPool.h"
 #include "shared/api/Operation.h"
@@ -37,6 +43,74 @@ constexpr size_t MaxHeadBytes = 16 * 1024;
 constexpr size_t MaxDroppedBytes = 64 * 1024 * 1024;
 // What a download holds of its body at a time.
 constexpr size_t StreamedPieceBytes = 64 * 1024;
+// A chunk's size line, with whatever extensions it has.
+constexpr size_t MaxChunkLineBytes = 1024;
+
+/// Within a field's value: a tab, or anything but a control character.
+bool IsFieldText(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) { return c == '\t' || (c >= ' ' && c != 0x7F); });
+}
+
+/// Without the spaces and tabs around it.
+std::string_view WithoutBlanks(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == text.npos) return {};
+    return text.substr(start, text.find_last_not_of(" \t") - start + 1);
+}
+
+/// Follows a chunked body as the library reads it, for what the library would read but a proxy in front could frame
+/// otherwise: a size that is more than hexadecimal digits ("0x2", "+2"), data that runs past its size, and a line that
+/// ends in "\n" alone.
+class ChunkedBody {
+public:
+    /// False once the bytes break the body's framing.
+    bool Take(std::string_view bytes) {
+        while (!bytes.empty() && _next != Line::None) {
+            if (_dataLeft > 0) {
+                const size_t data = static_cast<size_t>(std::min<uint64_t>(_dataLeft, bytes.size()));
+                _dataLeft -= data;
+                bytes.remove_prefix(data);
+                continue;
+            }
+            const size_t end = bytes.find('\n');
+            _line.append(bytes.substr(0, end == bytes.npos ? end : end + 1));
+            if (_line.size() > MaxChunkLineBytes) return false;
+            if (end == bytes.npos) return true;
+            bytes.remove_prefix(end + 1);
+            if (!EndLine()) return false;
+            _line.clear();
+        }
+        return true;
+    }
+
+private:
+    enum class Line { Size, DataEnd, BodyEnd, None };
+
+    bool EndLine() {
+        if (_next == Line::Size) return ReadSize();
+        _next = _next == Line::DataEnd ? Line::Size : Line::None;
+        return _line == "\r\n";
+    }
+
+    /// Hexadecimal digits, then nothing or extensions after a ";".
+    bool ReadSize() {
+        std::string_view line = _line;
+        if (!line.ends_with("\r\n")) return false;
+        line.remove_suffix(2);
+        uint64_t size = 0;
+        const auto [sizeEnd, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
+        const std::string_view rest = line.substr(static_cast<size_t>(sizeEnd - line.data()));
+        const bool plainRest = rest.empty() || (WithoutBlanks(rest).starts_with(';') && IsFieldText(rest));
+        if (sizeEnd == line.data() || error != std::errc() || !plainRest) return false;
+        _dataLeft = size;
+        _next = size > 0 ? Line::DataEnd : Line::BodyEnd;
+        return true;
+    }
+
+    Line _next = Line::Size;
+    uint64_t _dataLeft = 0;
+    std::string _line;
+};
 
 class ConnectionQueue final : public httplib::TaskQueue {
 public:
@@ -48,8 +122,9 @@ private:
 };
 
 /// One connection's socket, read as the library's own stream reads it, with limits that hold while it reads: the head
-/// and body of a request must arrive within `ArrivalTime` of its first byte, and the head is cut off at `MaxHeadBytes`.
-/// Either costs the connection, and so does an answer that ends it.
+/// and body of a request must arrive within `ArrivalTime` of its first byte, the head is cut off at `MaxHeadBytes`, and
+/// a chunked body where it breaks its framing. Each costs the connection, and so does an answer that ends it. The head
+/// is kept as it came, since the library's reading of it is lax.
 class ConnectionStream final : public httplib::Stream {
 public:
     explicit ConnectionStream(socket_t socket) : _socket(socket) { _served = this; }
@@ -59,6 +134,10 @@ public:
 
     /// Reads nothing more from the connection that this thread serves, which ends once the present answer has gone.
     static void EndServed() { _served->_cutOff = true; }
+    /// The head of the request that this thread serves, as the client sent it.
+    static std::string_view ServedHead() { return _served->_head; }
+    /// Ends the connection that this thread serves where its request's body breaks the chunked framing.
+    static void ExpectChunks() { _served->_chunks.emplace(); }
 
     /// Waits for the first byte of the next request. False when none comes in time or the server stops listening.
     bool AwaitRequest(const std::atomic<socket_t>& listening) {
@@ -68,7 +147,8 @@ public:
             if (Await(POLLIN, std::min(idleUntil, Clock::now() + StopCheckInterval))) break;
         }
         _deadline = Clock::now() + ArrivalTime;
-        _headBytes = 0;
+        _head.clear();
+        _chunks.reset();
         _inHead = true;
         _lineIsEmpty = true;
         _lineIsReturn = false;
@@ -90,7 +170,9 @@ public:
             _end = static_cast<size_t>(received);
         }
         size_t count = std::min(size, _end - _next);
-        if (_inHead && !ReadHead(count)) return CutConnection();
+        if (_inHead ? !ReadHead(count) : _chunks && !_chunks->Take({_buffer.data() + _next, count})) {
+            return CutConnection();
+        }
         std::copy_n(_buffer.data() + _next, count, bytes);
         _next += count;
         return static_cast<ssize_t>(count);
@@ -129,7 +211,6 @@ private:
     /// reads on past any other, even an empty line that ends in "\n" alone. False once the head is too long.
     bool ReadHead(size_t& count) {
         for (size_t i = 0; i < count; ++i) {
-            if (++_headBytes > MaxHeadBytes) return false;
             const char byte = _buffer[_next + i];
             if (byte == '\n' && _lineIsReturn) {
                 _inHead = false;
@@ -139,7 +220,8 @@ private:
             _lineIsReturn = _lineIsEmpty && byte == '\r';
             _lineIsEmpty = byte == '\n';
         }
-        return true;
+        _head.append(_buffer.data() + _next, count);
+        return _head.size() <= MaxHeadBytes;
     }
 
     ssize_t CutConnection() {
@@ -164,12 +246,14 @@ private:
     size_t _next = 0;
     size_t _end = 0;
     Clock::time_point _deadline;
-    size_t _headBytes = 0;
+    std::string _head;
     bool _inHead = false;
     bool _lineIsEmpty = true;
     /// The line holds "\r" alone so far.
     bool _lineIsReturn = false;
     bool _cutOff = false;
+    /// While the body of a chunked request is read.
+    std::optional<ChunkedBody> _chunks;
     /// The library hands a request's handlers nothing of its connection, but serves each connection on a thread of its
     /// own.
     static inline thread_local ConnectionStream* _served = nullptr;
@@ -207,31 +291,86 @@ size_t HeaderBytes(const httplib::Request& request) {
     return bytes;
 }
 
-/// Whether the end of the request's body is certain: it has one length in digits or comes in chunks, not both, and a
-/// GET has none, since the library reads none.
-bool FramedPlainly(const httplib::Request& request) {
-    const auto [lengths, lengthsEnd] = request.headers.equal_range("Content-Length");
-    const auto allLengthsAre = [&](std::string_view length) {
-        return std::all_of(lengths, lengthsEnd, [&](const auto& header) { return header.second == length; });
+struct Field {
+    std::string_view Name;
+    std::string_view Value;
+};
+
+/// What a field's name is made of.
+bool IsToken(std::string_view text) {
+    constexpr std::string_view Marks = "!#$%&'*+-.^_`|~";
+    const auto isTokenCharacter = [&](unsigned char c) { return std::isalnum(c) || Marks.find(c) != Marks.npos; };
+    return !text.empty() && std::ranges::all_of(text, isTokenCharacter);
+}
+
+/// The fields of a head as the client sent it, when each is a line "Name: value" that ends in "\r\n". The library
+/// skips a line without a colon or that ends in "\n" alone, takes a folded line or a space before a colon for a field
+/// of another name, and percent-decodes every value, where a proxy in front could read each of them otherwise.
+std::optional<std::vector<Field>> FieldsOf(std::string_view head) {
+    const auto takeLine = [&head]() -> std::optional<std::string_view> {
+        const size_t end = head.find('\n');
+        if (end == head.npos || end == 0 || head[end - 1] != '\r') return std::nullopt;
+        const std::string_view line = head.substr(0, end - 1);
+        head.remove_prefix(end + 1);
+        return line;
     };
-    const bool chunked = request.has_header("Transfer-Encoding");
-    if (request.method == "GET") return !chunked && allLengthsAre("0");
-    if (lengths == lengthsEnd) return true;
-    const std::string& length = lengths->second;
-    const bool digits = !length.empty() && length.find_first_not_of("0123456789") == std::string::npos;
-    return !chunked && digits && allLengthsAre(length);
+    // The request line comes first, and the library reads it.
+    if (!takeLine()) return std::nullopt;
+    std::vector<Field> fields;
+    while (true) {
+        const std::optional<std::string_view> line = takeLine();
+        if (!line) return std::nullopt;
+        if (line->empty()) return fields;
+        const size_t colon = line->find(':');
+        if (colon == line->npos) return std::nullopt;
+        const std::string_view value = WithoutBlanks(line->substr(colon + 1));
+        if (!IsToken(line->substr(0, colon)) || !IsFieldText(value)) return std::nullopt;
+        fields.push_back({line->substr(0, colon), value});
+    }
+}
+
+enum class Framing { Uncertain, Length, Chunks };
+
+/// The end of the request's body is certain when it has one length in digits or comes in chunks, not both, and a GET
+/// has none, since the library reads none. That is read from the head as the client sent it, which the library's own
+/// reading of it then agrees with.
+Framing FramingOf(std::string_view head, std::string_view method) {
+    const std::optional<std::vector<Field>> fields = FieldsOf(head);
+    if (!fields) return Framing::Uncertain;
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+    for (const auto& [name, value] : *fields) {
+        if (EqualsIgnoringCase(name, "Content-Length")) lengths.push_back(value);
+        if (EqualsIgnoringCase(name, "Transfer-Encoding")) codings.push_back(value);
+    }
+    const auto allLengthsAre = [&](std::string_view length) {
+        return std::ranges::all_of(lengths, [&](std::string_view other) { return other == length; });
+    };
+    if (method == "GET") return codings.empty() && allLengthsAre("0") ? Framing::Length : Framing::Uncertain;
+    if (!codings.empty()) {
+        const bool chunks = lengths.empty() && codings.size() == 1 && EqualsIgnoringCase(codings.front(), "chunked");
+        return chunks ? Framing::Chunks : Framing::Uncertain;
+    }
+    if (lengths.empty()) return Framing::Length;
+    const std::string_view length = lengths.front();
+    const bool digits = !length.empty() && length.find_first_not_of("0123456789") == length.npos;
+    return digits && allLengthsAre(length) ? Framing::Length : Framing::Uncertain;
 }
 
 /// Keeps from the library what it would handle badly: it reads the body of any other method into memory whatever its
-/// size, matches paths recursively, and trusts the ranges that a client asks for. The body of a request refused here is
-/// never read, so its connection ends.
+/// size, matches paths recursively, reads a head laxly and trusts the ranges that a client asks for. The body of a
+/// request refused here is never read, so its connection ends.
 Outcome Screen(const httplib::Request& request, httplib::Response& response) {
     const_cast<httplib::Request&>(request).ranges.clear();
     const bool knownMethod = request.method == "GET" || request.method == "POST";
     const bool plainPath =
         request.path.size() <= MaxPathLength && request.path.find_first_of("\r\n") == std::string::npos;
     const bool plainHeaders = HeaderBytes(request) <= MaxHeaderBytes && !request.is_multipart_form_data();
-    if (knownMethod && plainPath && plainHeaders && FramedPlainly(request)) return Outcome::Unhandled;
+    const Framing framing = FramingOf(ConnectionStream::ServedHead(), request.method);
+    if (knownMethod && plainPath && plainHeaders && framing != Framing::Uncertain) {
+        if (framing == Framing::Chunks) ConnectionStream::ExpectChunks();
+        return Outcome::Unhandled;
+    }
     Refuse(BackendErrorCode::InvalidParams, "The server takes no such request.", response);
     EndConnection(response);
     return Outcome::Handled;

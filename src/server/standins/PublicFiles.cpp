@@ -1,7 +1,9 @@
 #include "server/standins/PublicFiles.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace {
 constexpr std::string_view ContentPath = "/files/";
 constexpr std::string_view PortraitPath = "/portraits/";
 constexpr size_t MaxKeyLength = 200;
+// The kernel gives up on a ".." on a link's way whenever anything has been renamed meanwhile, lest it lead out.
+constexpr int OpeningTries = 8;
 
 /// One that can neither leave its folder nor need escaping in an address.
 bool IsPlainName(std::string_view name) {
@@ -43,22 +47,24 @@ private:
     const int _descriptor;
 };
 
-/// Where the name leads, when that is inside the folder: a symbolic link there can lead anywhere.
-std::optional<std::filesystem::path> InsideFolder(const std::filesystem::path& folder, std::string_view name) {
-    std::error_code folderError;
-    std::error_code fileError;
-    const std::filesystem::path home = std::filesystem::canonical(folder, folderError);
-    const std::filesystem::path file = std::filesystem::canonical(home / name, fileError);
-    const std::filesystem::path relative = file.lexically_relative(home);
-    if (folderError || fileError || relative.empty() || *relative.begin() == "..") return std::nullopt;
+/// Opens what the name leads to, when that is inside the folder: a symbolic link there can lead anywhere. The kernel
+/// walks the whole way from the folder's own descriptor and stops at any step out of it, an absolute link too, so that
+/// a folder on the way swapped for a link meanwhile leads nowhere else. Opening does not wait for a pipe's writer.
+int OpenInside(const std::filesystem::path& folder, std::string_view name) {
+    const int home = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (home < 0) return -1;
+    open_how how{.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK, .resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS};
+    const std::string path(name);
+    const auto openFile = [&] { return static_cast<int>(syscall(SYS_openat2, home, path.c_str(), &how, sizeof how)); };
+    int file = openFile();
+    for (int tries = 1; file < 0 && errno == EAGAIN && tries < OpeningTries; ++tries) file = openFile();
+    close(home);
     return file;
 }
 
-/// A regular file alone: a pipe or a device could keep its reader waiting, or never end. Opening does not wait for a
-/// pipe's writer.
+/// A regular file alone: a pipe or a device could keep its reader waiting, or never end.
 std::optional<StreamedBody> ContentFile(const std::filesystem::path& folder, std::string_view key) {
-    const std::optional<std::filesystem::path> path = InsideFolder(folder, key);
-    const int descriptor = path ? open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1;
+    const int descriptor = OpenInside(folder, key);
     if (descriptor < 0) return std::nullopt;
     auto file = std::make_shared<const OpenFile>(descriptor);
     struct stat status {};
