@@ -70,6 +70,7 @@ TEST_F(ServerContent, OnlyRegularFilesInsideTheContentFolderAreServed) {
     const fs::path content = Server.DataFolder() / "content";
     fs::create_directory(content / "folder");
     fs::create_symlink("level.bin", content / "alias.bin");
+    fs::create_symlink(content / "level.bin", content / "alias-by-path.bin");
     fs::create_symlink("../server.db", content / "database.bin");
     fs::create_symlink(Server.DataFolder() / "server.db", content / "database-by-path.bin");
     fs::create_symlink("/dev/zero", content / "zeros.bin");
@@ -80,10 +81,15 @@ TEST_F(ServerContent, OnlyRegularFilesInsideTheContentFolderAreServed) {
     EXPECT_EQ(anyone.Get("/files/alias.bin").Body, "level");
     EXPECT_EQ(anyone.Get("/files/empty.bin").Status, 200);
     const std::pair<std::string, std::string> downloads[] = {
-        {"level.bin", "HTTP/1.1 200 OK"},           {"alias.bin", "HTTP/1.1 200 OK"},
-        {"empty.bin", "HTTP/1.1 200 OK"},           {"folder", "HTTP/1.1 404 Not Found"},
-        {"database.bin", "HTTP/1.1 404 Not Found"}, {"database-by-path.bin", "HTTP/1.1 404 Not Found"},
-        {"zeros.bin", "HTTP/1.1 404 Not Found"},    {"loop.bin", "HTTP/1.1 404 Not Found"},
+        {"level.bin", "HTTP/1.1 200 OK"},
+        {"alias.bin", "HTTP/1.1 200 OK"},
+        {"alias-by-path.bin", "HTTP/1.1 200 OK"},
+        {"empty.bin", "HTTP/1.1 200 OK"},
+        {"folder", "HTTP/1.1 404 Not Found"},
+        {"database.bin", "HTTP/1.1 404 Not Found"},
+        {"database-by-path.bin", "HTTP/1.1 404 Not Found"},
+        {"zeros.bin", "HTTP/1.1 404 Not Found"},
+        {"loop.bin", "HTTP/1.1 404 Not Found"},
         {"pipe.bin", "HTTP/1.1 404 Not Found"},
     };
     bool allAnswered = true;

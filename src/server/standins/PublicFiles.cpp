@@ -47,9 +47,32 @@ private:
     const int _descriptor;
 };
 
+/// Where an open descriptor's file stands now, or nothing.
+std::optional<std::filesystem::path> WhereIs(int descriptor) {
+    std::error_code failed;
+    std::filesystem::path path = std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), failed);
+    if (failed) return std::nullopt;
+    return path;
+}
+
+/// Opens what an absolute link leads to, when that is inside the folder. It is found without being opened, and opened
+/// through its descriptor once where it stands is known, so that nothing outside is opened at all.
+int OpenByWhereItStands(int home, const std::string& path) {
+    const int found = openat(home, path.c_str(), O_PATH | O_CLOEXEC);
+    if (found < 0) return -1;
+    const std::optional<std::filesystem::path> folder = WhereIs(home);
+    const std::optional<std::filesystem::path> file = WhereIs(found);
+    const bool inside = folder && file && file->native().starts_with(folder->native() + "/");
+    const int opened =
+        inside ? open(fmt::format("/proc/self/fd/{}", found).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
+    close(found);
+    return opened;
+}
+
 /// Opens what the name leads to, when that is inside the folder: a symbolic link there can lead anywhere. The kernel
-/// walks the whole way from the folder's own descriptor and stops at any step out of it, an absolute link too, so that
-/// a folder on the way swapped for a link meanwhile leads nowhere else. Opening does not wait for a pipe's writer.
+/// walks the whole way from the folder's own descriptor and stops at any step out of it, so that a folder on the way
+/// swapped for a link meanwhile leads nowhere else. It stops at an absolute link too, which may still lead inside.
+/// Opening does not wait for a pipe's writer.
 int OpenInside(const std::filesystem::path& folder, std::string_view name) {
     const int home = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (home < 0) return -1;
@@ -58,6 +81,7 @@ int OpenInside(const std::filesystem::path& folder, std::string_view name) {
     const auto openFile = [&] { return static_cast<int>(syscall(SYS_openat2, home, path.c_str(), &how, sizeof how)); };
     int file = openFile();
     for (int tries = 1; file < 0 && errno == EAGAIN && tries < OpeningTries; ++tries) file = openFile();
+    if (file < 0 && errno == EXDEV) file = OpenByWhereItStands(home, path);
     close(home);
     return file;
 }
