@@ -162,17 +162,26 @@ TEST_F(ServerStore, ADatabaseThatTheServersUserMayNotWriteIsRefusedInOneLine) {
     const passwd* nobody = getpwnam("nobody");
     if (!nobody || !std::filesystem::exists(setpriv))
         GTEST_SKIP() << "The test runs the server as nobody, through setpriv";
-    // The rest of the folder is theirs, so that the database alone is beyond them.
-    ASSERT_EQ(chown(Server.DataFolder().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Server.DataFolder())) {
-        if (entry.path().filename() != "server.db") {
-            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    const std::vector<std::string> command = {setpriv.string(), fmt::format("--reuid={}", nobody->pw_uid),
+                                              fmt::format("--regid={}", nobody->pw_gid), "--clear-groups",
+                                              (ProgramFolder() / "halvex-server").string()};
+
+    // What in the data folder is theirs; the rest is root's. Without the folder, the database's log cannot be made.
+    const std::vector<std::string> everything = {"", "content", "server.lock", "server.db"};
+    const std::pair<std::string, std::vector<std::string>> setups[] = {
+        {"a database of root's", {"", "content", "server.lock"}},
+        {"a folder of root's", {"server.lock", "server.db"}},
+    };
+    for (const auto& [name, theirs] : setups) {
+        SCOPED_TRACE(name);
+        for (const std::string& entry : everything) {
+            const bool isTheirs = std::ranges::find(theirs, entry) != theirs.end();
+            ASSERT_EQ(chown((Server.DataFolder() / entry).c_str(), isTheirs ? nobody->pw_uid : 0,
+                            isTheirs ? nobody->pw_gid : 0),
+                      0);
         }
+        ExpectRefusal(Server.DataFolder(), "cannot be written", command);
     }
-    ExpectRefusal(
-        Server.DataFolder(), "cannot be written",
-        {setpriv.string(), fmt::format("--reuid={}", nobody->pw_uid), fmt::format("--regid={}", nobody->pw_gid),
-         "--clear-groups", (ProgramFolder() / "halvex-server").string()});
 }
 
 TEST_F(ServerStore, ADatabaseThatTheServerMadeBeforeItMarkedItsFilesIsKeptAndMarked) {

@@ -15,6 +15,7 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+constexpr std::string_view Unwritable = "cannot be written by this server";
 // SQLite folds the write-ahead log back into the file once it holds this many pages, about 4 MB, which on a small
 // volume is more room than there is. There the log may take a share of the room that is free at the start.
 constexpr int64_t MostCheckpointPages = 1000;
@@ -64,6 +65,11 @@ std::optional<std::string> DamageIn(SQLite::Database& file) {
     }
 }
 
+/// Says why the file is not used, and that it is not changed.
+std::runtime_error Refusal(const std::filesystem::path& file, std::string_view why) {
+    return std::runtime_error(fmt::format("{} {}, and is left as it is", file.string(), why));
+}
+
 /// Resets a statement however its use ends. One left running, as a failed one is, keeps every savepoint from opening
 /// or ending.
 class Use {
@@ -79,7 +85,7 @@ private:
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Sql schema)
+Database::Database(const std::filesystem::path& file, Sql schema) try
     : _file(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BusyMilliseconds)) {
     Adopt(file, schema);
@@ -93,17 +99,18 @@ Database::Database(const std::filesystem::path& file, Sql schema)
     const int64_t pages = CheckpointPages(file, pageBytes);
     _file->exec(
         fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", pages, 2 * pages * pageBytes));
+} catch (const SQLite::Exception& error) {
+    // One that is ours, in a folder where its log cannot be made, is read-only to SQLite as well.
+    if (error.getErrorCode() == SQLITE_READONLY) throw Refusal(file, Unwritable);
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
 
 Database::~Database() = default;
 
 // A file that is not known to be ours and sound is left exactly as it was: until then, it is only read.
 void Database::Adopt(const std::filesystem::path& file, Sql schema) {
-    const auto refusal = [&file](std::string_view why) {
-        return std::runtime_error(fmt::format("{} {}, and is left as it is", file.string(), why));
-    };
     // SQLite opens a file that it may not write for reading alone, and every call would then fail.
-    if (sqlite3_db_readonly(_file->getHandle(), "main") == 1) throw refusal("cannot be written by this server");
+    if (sqlite3_db_readonly(_file->getHandle(), "main") == 1) throw Refusal(file, Unwritable);
 
     SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
     model.exec(schema.Text);
@@ -112,9 +119,9 @@ void Database::Adopt(const std::filesystem::path& file, Sql schema) {
     try {
         found = MarkOf(*_file);
     } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() == SQLITE_CORRUPT) throw refusal(fmt::format("is damaged: {}", error.what()));
+        if (error.getErrorCode() == SQLITE_CORRUPT) throw Refusal(file, fmt::format("is damaged: {}", error.what()));
         if (error.getErrorCode() != SQLITE_NOTADB) throw;
-        throw refusal("is not a database of this server");
+        throw Refusal(file, "is not a database of this server");
     }
 
     if (found == Mark()) {
@@ -124,18 +131,19 @@ void Database::Adopt(const std::filesystem::path& file, Sql schema) {
     const bool marked = found.Application == ours.Application && ours.Application != 0;
     // One that the server made before it marked its files.
     const bool unmarkedOfOurs = found == Mark{0, 0, ours.Objects};
-    if (!marked && !unmarkedOfOurs) throw refusal("is not a database of this server");
+    if (!marked && !unmarkedOfOurs) throw Refusal(file, "is not a database of this server");
     if (found.Version > ours.Version) {
-        throw refusal(fmt::format("was made by a newer server, with version {} of the schema where this one knows {}",
+        throw Refusal(file,
+                      fmt::format("was made by a newer server, with version {} of the schema where this one knows {}",
                                   found.Version, ours.Version));
     }
     for (const auto& [type, name] : ours.Objects) {
         if (type == "table" && !found.Objects.contains({type, name})) {
-            throw refusal(fmt::format("lacks the server's table {}", name));
+            throw Refusal(file, fmt::format("lacks the server's table {}", name));
         }
     }
     if (const std::optional<std::string> damage = DamageIn(*_file))
-        throw refusal(fmt::format("is damaged: {}", *damage));
+        throw Refusal(file, fmt::format("is damaged: {}", *damage));
     if (unmarkedOfOurs) {
         _file->exec(
             fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ours.Application, ours.Version));
