@@ -107,10 +107,10 @@ TEST(ServerStartUp, AnotherProgramsFileIsRefusedInOneLineAndLeftAsItWas) {
         {"someone else's mark", "PRAGMA application_id = 7", NotOurs},
         {"no database", "", NotOurs},
         // Only "sqlite_" is SQLite's own.
-        {"a tool's settings", "CREATE TABLE SQLiteStudio_settings (key TEXT)", NotOurs},
+        {"a tool's settings", "CREATE TABLE SQLiteEditor_settings (key TEXT)", NotOurs},
         {"a table that begins like SQLite's", "CREATE TABLE sqlitex (key TEXT)", NotOurs},
         {"a view alone", "CREATE VIEW answer AS SELECT 42", NotOurs},
-        {"the server's tables and a tool's", unmarked + "CREATE TABLE sqlitebrowser_notes (text TEXT)", NotOurs},
+        {"the server's tables and a tool's", unmarked + "CREATE TABLE sqliteviewer_notes (text TEXT)", NotOurs},
         {"the server's tables and an index of another's", unmarked + "CREATE INDEX by_name ON players (title_name)",
          NotOurs},
         {"a newer server's", ours + "PRAGMA user_version = 2", "was made by a newer server"},

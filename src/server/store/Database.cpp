@@ -100,7 +100,7 @@ Database::Database(const std::filesystem::path& file, Sql schema) try
     _file->exec(
         fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", pages, 2 * pages * pageBytes));
 } catch (const SQLite::Exception& error) {
-    // One that is ours, in a folder where its log cannot be made, is read-only to SQLite as well.
+    // SQLite can only read a file whose log cannot be made beside it, and says so as it first reads it.
     if (error.getErrorCode() == SQLITE_READONLY) throw Refusal(file, Unwritable);
     throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
