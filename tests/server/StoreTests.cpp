@@ -155,16 +155,30 @@ TEST_F(ServerStore, ADatabaseOnAReadOnlyMountIsRefusedInOneLine) {
     ExpectRefusal(Server.DataFolder(), "cannot be written");
 }
 
+/// Whether a user who owns none of the folders above the path may pass through them all.
+bool AnyoneReaches(const std::filesystem::path& path) {
+    for (std::filesystem::path folder = std::filesystem::absolute(path).parent_path();; folder = folder.parent_path()) {
+        const std::filesystem::perms permissions = std::filesystem::status(folder).permissions();
+        if ((permissions & std::filesystem::perms::others_exec) == std::filesystem::perms::none) return false;
+        if (folder == folder.root_path()) return true;
+    }
+}
+
 TEST_F(ServerStore, ADatabaseThatTheServersUserMayNotWriteIsRefusedInOneLine) {
     Ann.Call(Api::SetTitleDisplayName{"Annie"});
     ASSERT_EQ(Server.Terminate(), EXIT_SUCCESS);
     const std::filesystem::path setpriv = "/usr/bin/setpriv";
+    const std::filesystem::path program = ProgramFolder() / "halvex-server";
     const passwd* nobody = getpwnam("nobody");
-    if (!nobody || !std::filesystem::exists(setpriv))
-        GTEST_SKIP() << "The test runs the server as nobody, through setpriv";
+    if (!nobody || !std::filesystem::exists(setpriv)) {
+        GTEST_SKIP() << "The test runs the server as nobody, through setpriv, which this machine lacks";
+    }
+    if (!AnyoneReaches(program) || !AnyoneReaches(Server.DataFolder())) {
+        GTEST_SKIP() << "The test runs the server as nobody, who cannot reach it or its data folder here";
+    }
     const std::vector<std::string> command = {setpriv.string(), fmt::format("--reuid={}", nobody->pw_uid),
                                               fmt::format("--regid={}", nobody->pw_gid), "--clear-groups",
-                                              (ProgramFolder() / "halvex-server").string()};
+                                              program.string()};
 
     // What in the data folder is theirs; the rest is root's. Without the folder, the database's log cannot be made.
     const std::vector<std::string> everything = {"", "content", "server.lock", "server.db"};
@@ -175,10 +189,12 @@ TEST_F(ServerStore, ADatabaseThatTheServersUserMayNotWriteIsRefusedInOneLine) {
     for (const auto& [name, theirs] : setups) {
         SCOPED_TRACE(name);
         for (const std::string& entry : everything) {
+            const std::filesystem::path path = Server.DataFolder() / entry;
             const bool isTheirs = std::ranges::find(theirs, entry) != theirs.end();
-            ASSERT_EQ(chown((Server.DataFolder() / entry).c_str(), isTheirs ? nobody->pw_uid : 0,
-                            isTheirs ? nobody->pw_gid : 0),
-                      0);
+            ASSERT_EQ(chown(path.c_str(), isTheirs ? nobody->pw_uid : 0, isTheirs ? nobody->pw_gid : 0), 0);
+            // Readable by all, and written by its owner alone.
+            std::filesystem::permissions(path, std::filesystem::is_directory(path) ? std::filesystem::perms(0755)
+                                                                                   : std::filesystem::perms(0644));
         }
         ExpectRefusal(Server.DataFolder(), "cannot be written", command);
     }
