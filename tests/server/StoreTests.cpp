@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <future>
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 
 #include "base/Files.h"
 #include "server/ServerTest.h"
@@ -34,15 +36,88 @@ std::pair<int, int> MarkOf(const std::filesystem::path& file) {
     return {database.execAndGet("PRAGMA application_id"), database.execAndGet("PRAGMA user_version")};
 }
 
-TEST(ServerStartUp, AnotherProgramsFileIsRefusedInOneLineAndLeftAsItWas) {
-    const std::pair<std::string, std::string> files[] = {
-        {"notes", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('milk')"},
-        {"a table of the server's name", "CREATE TABLE players (name TEXT, score INTEGER)"},
-        {"a log of its own", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT)"},
-        {"someone else's mark", "PRAGMA application_id = 7"},
-        {"no database", ""},
+/// Starts the server on the folder, through `command` where it is given, and expects it to refuse the folder's
+/// `server.db` in one line that names the file and says why, and to leave the file byte for byte as it was.
+void ExpectRefusal(const std::filesystem::path& folder, const std::string& why,
+                   std::vector<std::string> command = {"halvex-server"}) {
+    const std::filesystem::path file = folder / "server.db";
+    const std::optional<std::string> before = ReadFile(file);
+    command.insert(command.end(), {"--data-dir", folder.string()});
+
+    ChildProcess server(command, ChildProcess::Errors::AmongLines);
+    const std::string line = server.ReadLine().value_or("");
+    EXPECT_THAT(line,
+                testing::AllOf(testing::StartsWith("halvex-server: " + file.string() + " "), testing::HasSubstr(why)));
+    if (line.starts_with("listening")) server.Kill();
+    EXPECT_THAT(server.ReadAllLines(), IsEmpty());
+    EXPECT_EQ(server.Finish(), EXIT_FAILURE);
+    EXPECT_TRUE(ReadFile(file) == before) << "The file was changed.";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+}
+
+/// A volume mounted for a test, and unmounted however the test ends.
+class Mount {
+public:
+    enum class Kind {
+        /// A volume of 3 MB of its own at a folder, which writes fill long before the machine's disk.
+        Small,
+        /// A file or folder as it is, for reading alone.
+        ReadOnly,
     };
-    for (const auto& [name, statements] : files) {
+
+    Mount(Kind kind, std::filesystem::path path) : _path(std::move(path)) {
+        _mounted = kind == Kind::Small ? mount("tmpfs", _path.c_str(), "tmpfs", 0, "size=3m") == 0
+                                       : mount(_path.c_str(), _path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        // A bind mount takes the read-only flag only when it is mounted again.
+        if (_mounted && kind == Kind::ReadOnly &&
+            mount(nullptr, _path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            _problem = std::strerror(errno);
+        }
+        if (!_mounted) _problem = std::strerror(errno);
+    }
+    Mount(const Mount&) = delete;
+    Mount& operator=(const Mount&) = delete;
+    ~Mount() {
+        if (_mounted) umount2(_path.c_str(), MNT_DETACH);
+    }
+
+    /// Why the machine gave no such volume, for a test to say as it skips; empty when it did.
+    std::string Problem() const {
+        return _problem.empty()
+                   ? ""
+                   : "The test needs the right to mount a volume, which this machine does not give: " + _problem;
+    }
+
+private:
+    std::filesystem::path _path;
+    bool _mounted = false;
+    std::string _problem;
+};
+
+TEST(ServerStartUp, AnotherProgramsFileIsRefusedInOneLineAndLeftAsItWas) {
+    const std::string ours(Server::Schema.Text);
+    // The server's own objects, as it made them before it marked its files.
+    const std::string unmarked = ours + "PRAGMA application_id = 0; PRAGMA user_version = 0;";
+    constexpr std::string_view NotOurs = "is not a database of this server";
+    const std::tuple<std::string, std::string, std::string_view> files[] = {
+        {"notes", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('milk')", NotOurs},
+        {"a table of the server's name", "CREATE TABLE players (name TEXT, score INTEGER)", NotOurs},
+        {"a log of its own", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text TEXT)", NotOurs},
+        {"someone else's mark", "PRAGMA application_id = 7", NotOurs},
+        {"no database", "", NotOurs},
+        // Only "sqlite_" is SQLite's own.
+        {"a tool's settings", "CREATE TABLE SQLiteEditor_settings (key TEXT)", NotOurs},
+        {"a table that begins like SQLite's", "CREATE TABLE sqlitex (key TEXT)", NotOurs},
+        {"a view alone", "CREATE VIEW answer AS SELECT 42", NotOurs},
+        {"the server's tables and a tool's", unmarked + "CREATE TABLE sqliteviewer_notes (text TEXT)", NotOurs},
+        {"the server's tables and an index of another's", unmarked + "CREATE INDEX by_name ON players (title_name)",
+         NotOurs},
+        {"a newer server's", ours + "PRAGMA user_version = 2", "was made by a newer server"},
+        {"the server's mark without one of its tables", ours + "DROP TABLE seats", "lacks the server's table seats"},
+    };
+    for (const auto& [name, statements, why] : files) {
+        SCOPED_TRACE(name);
         const TemporaryFolder folder;
         const std::filesystem::path file = folder.Path() / "server.db";
         if (statements.empty()) {
@@ -50,18 +125,78 @@ TEST(ServerStartUp, AnotherProgramsFileIsRefusedInOneLineAndLeftAsItWas) {
         } else {
             MakeDatabase(file, statements);
         }
-        const std::optional<std::string> before = ReadFile(file);
+        ExpectRefusal(folder.Path(), std::string(why));
+    }
+}
 
-        ChildProcess server({"halvex-server", "--data-dir", folder.Path()}, ChildProcess::Errors::AmongLines);
-        const std::string line = server.ReadLine().value_or("");
-        EXPECT_THAT(line, testing::AllOf(testing::StartsWith("halvex-server: "), testing::HasSubstr(file.string())))
-            << name;
-        if (line.starts_with("listening")) server.Kill();
-        EXPECT_THAT(server.ReadAllLines(), IsEmpty()) << name;
-        EXPECT_EQ(server.Finish(), EXIT_FAILURE) << name;
-        EXPECT_TRUE(ReadFile(file) == before) << name << " was changed";
-        EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal")) << name;
-        EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm")) << name;
+TEST_F(ServerStore, ADamagedDatabaseIsRefusedInOneLineAndLeftAsItWas) {
+    Ann.CreateClan("Runners");
+    ASSERT_EQ(Server.Terminate(), EXIT_SUCCESS);
+    const std::filesystem::path file = Server.DataFolder() / "server.db";
+    int page = 0;
+    int pageBytes = 0;
+    {
+        // Read and written, so that it leaves no log behind as it closes.
+        SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+        page = database.execAndGet("SELECT rootpage FROM sqlite_schema WHERE name = 'clans'");
+        pageBytes = database.execAndGet("PRAGMA page_size");
+    }
+    std::string bytes = ReadFile(file).value();
+    bytes.replace(static_cast<size_t>(page - 1) * pageBytes, pageBytes, pageBytes, 'Z');
+    ASSERT_TRUE(ReplaceFile(file, bytes));
+    ExpectRefusal(Server.DataFolder(), "is damaged");
+}
+
+TEST_F(ServerStore, ADatabaseOnAReadOnlyMountIsRefusedInOneLine) {
+    Ann.Call(Api::SetTitleDisplayName{"Annie"});
+    ASSERT_EQ(Server.Terminate(), EXIT_SUCCESS);
+    const Mount readOnly(Mount::Kind::ReadOnly, Server.DataFolder() / "server.db");
+    if (!readOnly.Problem().empty()) GTEST_SKIP() << readOnly.Problem();
+    ExpectRefusal(Server.DataFolder(), "cannot be written");
+}
+
+/// Whether a user who owns none of the folders above the path may pass through them all.
+bool AnyoneReaches(const std::filesystem::path& path) {
+    for (std::filesystem::path folder = std::filesystem::absolute(path).parent_path();; folder = folder.parent_path()) {
+        const std::filesystem::perms permissions = std::filesystem::status(folder).permissions();
+        if ((permissions & std::filesystem::perms::others_exec) == std::filesystem::perms::none) return false;
+        if (folder == folder.root_path()) return true;
+    }
+}
+
+TEST_F(ServerStore, ADatabaseThatTheServersUserMayNotWriteIsRefusedInOneLine) {
+    Ann.Call(Api::SetTitleDisplayName{"Annie"});
+    ASSERT_EQ(Server.Terminate(), EXIT_SUCCESS);
+    const std::filesystem::path setpriv = "/usr/bin/setpriv";
+    const std::filesystem::path program = ProgramFolder() / "halvex-server";
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || !std::filesystem::exists(setpriv)) {
+        GTEST_SKIP() << "The test runs the server as nobody, through setpriv, which this machine lacks";
+    }
+    if (!AnyoneReaches(program) || !AnyoneReaches(Server.DataFolder())) {
+        GTEST_SKIP() << "The test runs the server as nobody, who cannot reach it or its data folder here";
+    }
+    const std::vector<std::string> command = {setpriv.string(), fmt::format("--reuid={}", nobody->pw_uid),
+                                              fmt::format("--regid={}", nobody->pw_gid), "--clear-groups",
+                                              program.string()};
+
+    // What in the data folder is theirs; the rest is root's. Without the folder, the database's log cannot be made.
+    const std::vector<std::string> everything = {"", "content", "server.lock", "server.db"};
+    const std::pair<std::string, std::vector<std::string>> setups[] = {
+        {"a database of root's", {"", "content", "server.lock"}},
+        {"a folder of root's", {"server.lock", "server.db"}},
+    };
+    for (const auto& [name, theirs] : setups) {
+        SCOPED_TRACE(name);
+        for (const std::string& entry : everything) {
+            const std::filesystem::path path = Server.DataFolder() / entry;
+            const bool isTheirs = std::ranges::find(theirs, entry) != theirs.end();
+            ASSERT_EQ(chown(path.c_str(), isTheirs ? nobody->pw_uid : 0, isTheirs ? nobody->pw_gid : 0), 0);
+            // Readable by all, and written by its owner alone.
+            std::filesystem::permissions(path, std::filesystem::is_directory(path) ? std::filesystem::perms(0755)
+                                                                                   : std::filesystem::perms(0644));
+        }
+        ExpectRefusal(Server.DataFolder(), "cannot be written", command);
     }
 }
 
@@ -80,21 +215,18 @@ TEST_F(ServerStore, ADatabaseThatTheServerMadeBeforeItMarkedItsFilesIsKeptAndMar
     EXPECT_EQ(MarkOf(file), mark);
 }
 
-/// A server whose data folder is a volume of 3 MB of its own, which its writes fill long before the machine's disk.
+/// A server whose data folder is a small volume of its own.
 class ServerOnASmallVolume : public testing::Test {
 protected:
     void SetUp() override {
-        if (mount("tmpfs", Server.DataFolder().c_str(), "tmpfs", 0, "size=3m") != 0) {
-            GTEST_SKIP() << "A small volume needs the right to mount one, which this machine does not give: "
-                         << std::strerror(errno);
-        }
-        _mounted = true;
+        _volume.emplace(Mount::Kind::Small, Server.DataFolder());
+        if (!_volume->Problem().empty()) GTEST_SKIP() << _volume->Problem();
         Server.Restart();
     }
 
     void TearDown() override {
         Server.Kill();
-        if (_mounted) umount2(Server.DataFolder().c_str(), MNT_DETACH);
+        _volume.reset();
     }
 
     /// Takes all the room that is left on the volume.
@@ -113,7 +245,7 @@ protected:
     TestServer Server;
 
 private:
-    bool _mounted = false;
+    std::optional<Mount> _volume;
 };
 
 TEST_F(ServerOnASmallVolume, ThousandsOfWritesOfLittleDataFit) {
@@ -174,15 +306,34 @@ TEST(ServerDatabase, AWriteThatFailsInsideATransactionIsUndoneAndTheOuterOneGoes
     EXPECT_THAT(database.Texts("SELECT CAST(value AS TEXT) FROM last_timetoken ORDER BY value"), ElementsAre("1", "4"));
 }
 
-/// Whether the write went through, as its caller heard.
-std::future<bool> Write(Server::DatabaseThread& store, const std::string& text) {
+// A burst of writes grows the log far beyond what lies between two folds. Once the log starts over, it is cut back,
+// so that the burst holds that room on the disk only for a while.
+TEST(ServerDatabase, TheLogIsCutBackWhenItStartsOverAfterABurstOfWrites) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "server.db";
+    const std::filesystem::path log = file.string() + "-wal";
+    Server::Database database(file, "CREATE TABLE notes (text TEXT)");
+    // Two folds' worth of the most pages that lie between folds, 1,000 of 4 KiB.
+    constexpr uintmax_t MostKeptBytes = 2 * 1000 * 4096;
+    {
+        Server::Transaction burst(database);
+        for (int i = 0; i < 5; ++i) database.Run("INSERT INTO notes VALUES (?)", {std::string(4 << 20, 'x')});
+        burst.Commit();
+    }
+    ASSERT_GT(std::filesystem::file_size(log), 2 * MostKeptBytes);
+    database.Run("INSERT INTO notes VALUES ('small')");
+    EXPECT_LE(std::filesystem::file_size(log), MostKeptBytes);
+}
+
+/// How the write ended, as its caller heard: with no failure when it was stored.
+std::future<std::exception_ptr> Write(Server::DatabaseThread& store, const std::string& text) {
     return std::async(std::launch::async, [&store, text] {
         try {
             store.Transact(
                 [&text](Server::Database& database) { database.Run("INSERT INTO notes VALUES (?)", {text}); });
-            return true;
+            return std::exception_ptr();
         } catch (const SQLite::Exception&) {
-            return false;
+            return std::current_exception();
         }
     });
 }
@@ -191,11 +342,10 @@ std::future<bool> Write(Server::DatabaseThread& store, const std::string& text) 
 // can make SQLite end that whole transaction, and the writes after it would then each be stored on their own.
 TEST(ServerDatabase, EachWriteOfABatchThatFindsTheDiskFullIsAnsweredAsItWasStored) {
     const TemporaryFolder folder;
-    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=3m") != 0) {
-        GTEST_SKIP() << "A small volume needs the right to mount one, which this machine does not give: "
-                     << std::strerror(errno);
-    }
+    const Mount volume(Mount::Kind::Small, folder.Path());
+    if (!volume.Problem().empty()) GTEST_SKIP() << volume.Problem();
     const std::string large(2600 << 10, 'x');
+    int metFullDisk = 0;
     for (int ballastBlocks = 540; ballastBlocks <= 660; ballastBlocks += 20) {
         SCOPED_TRACE(ballastBlocks);
         std::filesystem::remove_all(folder.Path() / "store");
@@ -208,20 +358,21 @@ TEST(ServerDatabase, EachWriteOfABatchThatFindsTheDiskFullIsAnsweredAsItWasStore
             store.Transact([&goes](Server::Database&) { goes.wait(); });
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::future<bool> largeWrite = Write(store, large);
+        std::future<std::exception_ptr> largeWrite = Write(store, large);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::future<bool> smallWrite = Write(store, "small");
+        std::future<std::exception_ptr> smallWrite = Write(store, "small");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         letGo.set_value();
 
-        const bool largeStored = largeWrite.get();
-        const bool smallStored = smallWrite.get();
+        const std::exception_ptr largeFailure = largeWrite.get();
+        const std::exception_ptr smallFailure = smallWrite.get();
+        if (Server::Database::IsDiskFull(largeFailure) || Server::Database::IsDiskFull(smallFailure)) ++metFullDisk;
         store.Transact([&](Server::Database& database) {
-            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text = 'small'"), smallStored ? 1 : 0);
-            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text <> 'small'"), largeStored ? 1 : 0);
+            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text = 'small'"), smallFailure ? 0 : 1);
+            EXPECT_EQ(database.Count("SELECT COUNT(*) FROM notes WHERE text <> 'small'"), largeFailure ? 0 : 1);
         });
     }
-    umount2(folder.Path().c_str(), MNT_DETACH);
+    EXPECT_GT(metFullDisk, 0) << "No write met the full disk.";
 }
 
 TEST(ServerHttp, AFaultThatEscapesTheHandlerIsAnsweredAsTheServersOwnFaultsAre) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "base/Log.h"
 
@@ -14,6 +15,7 @@ namespace Halvex::Server {
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+constexpr std::string_view Unwritable = "cannot be written by this server";
 // SQLite folds the write-ahead log back into the file once it holds this many pages, about 4 MB, which on a small
 // volume is more room than there is. There the log may take a share of the room that is free at the start.
 constexpr int64_t MostCheckpointPages = 1000;
@@ -33,17 +35,39 @@ int64_t CheckpointPages(const std::filesystem::path& file, int64_t pageBytes) {
 struct Mark {
     int64_t Application = 0;
     int64_t Version = 0;
-    std::set<std::string> Tables;
+    /// Each table, index, view and trigger but SQLite's own, by type and name.
+    std::set<std::pair<std::string, std::string>> Objects;
 
     bool operator==(const Mark&) const = default;
 };
 
-/// Reads and writes nothing else.
+/// Reads and writes nothing else. Only names that begin with "sqlite_", in any case, are SQLite's own.
 Mark MarkOf(SQLite::Database& file) {
     Mark mark{file.execAndGet("PRAGMA application_id").getInt64(), file.execAndGet("PRAGMA user_version").getInt64()};
-    SQLite::Statement tables(file, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
-    while (tables.executeStep()) mark.Tables.insert(tables.getColumn(0).getString());
+    SQLite::Statement objects(file,
+                              R"(SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\_%' ESCAPE '\')");
+    while (objects.executeStep())
+        mark.Objects.emplace(objects.getColumn(0).getString(), objects.getColumn(1).getString());
     return mark;
+}
+
+/// What SQLite's quick check finds first in a file, if anything. It reads every page, so that a damaged one is found
+/// before a call meets it and the server writes on around it.
+std::optional<std::string> DamageIn(SQLite::Database& file) {
+    try {
+        const std::string finding = file.execAndGet("PRAGMA quick_check(1)").getString();
+        if (finding == "ok") return std::nullopt;
+        // It may head its finding with a line that names the schema.
+        return finding.substr(finding.rfind('\n') + 1);
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() != SQLITE_CORRUPT) throw;
+        return error.what();
+    }
+}
+
+/// Says why the file is not used, and that it is not changed.
+std::runtime_error Refusal(const std::filesystem::path& file, std::string_view why) {
+    return std::runtime_error(fmt::format("{} {}, and is left as it is", file.string(), why));
 }
 
 /// Resets a statement however its use ends. One left running, as a failed one is, keeps every savepoint from opening
@@ -61,7 +85,7 @@ private:
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file, Sql schema)
+Database::Database(const std::filesystem::path& file, Sql schema) try
     : _file(std::make_unique<SQLite::Database>(
           file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BusyMilliseconds)) {
     Adopt(file, schema);
@@ -75,12 +99,19 @@ Database::Database(const std::filesystem::path& file, Sql schema)
     const int64_t pages = CheckpointPages(file, pageBytes);
     _file->exec(
         fmt::format("PRAGMA wal_autocheckpoint = {}; PRAGMA journal_size_limit = {};", pages, 2 * pages * pageBytes));
+} catch (const SQLite::Exception& error) {
+    // SQLite can only read a file whose log cannot be made beside it, and says so as it first reads it.
+    if (error.getErrorCode() == SQLITE_READONLY) throw Refusal(file, Unwritable);
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
 }
 
 Database::~Database() = default;
 
-// Another program's file is left exactly as it was: until it is known to be ours, it is only read.
+// A file that is not known to be ours and sound is left exactly as it was: until then, it is only read.
 void Database::Adopt(const std::filesystem::path& file, Sql schema) {
+    // SQLite opens a file that it may not write for reading alone, and every call would then fail.
+    if (sqlite3_db_readonly(_file->getHandle(), "main") == 1) throw Refusal(file, Unwritable);
+
     SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
     model.exec(schema.Text);
     const Mark ours = MarkOf(model);
@@ -88,23 +119,35 @@ void Database::Adopt(const std::filesystem::path& file, Sql schema) {
     try {
         found = MarkOf(*_file);
     } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_CORRUPT) throw Refusal(file, fmt::format("is damaged: {}", error.what()));
         if (error.getErrorCode() != SQLITE_NOTADB) throw;
-        // Neither new nor ours.
-        found.Application = -1;
+        throw Refusal(file, "is not a database of this server");
     }
 
     if (found == Mark()) {
         _file->exec(schema.Text);
         return;
     }
-    if (found.Application == ours.Application && ours.Application != 0) return;
+    const bool marked = found.Application == ours.Application && ours.Application != 0;
     // One that the server made before it marked its files.
-    if (found == Mark{0, 0, ours.Tables}) {
+    const bool unmarkedOfOurs = found == Mark{0, 0, ours.Objects};
+    if (!marked && !unmarkedOfOurs) throw Refusal(file, "is not a database of this server");
+    if (found.Version > ours.Version) {
+        throw Refusal(file,
+                      fmt::format("was made by a newer server, with version {} of the schema where this one knows {}",
+                                  found.Version, ours.Version));
+    }
+    for (const auto& [type, name] : ours.Objects) {
+        if (type == "table" && !found.Objects.contains({type, name})) {
+            throw Refusal(file, fmt::format("lacks the server's table {}", name));
+        }
+    }
+    if (const std::optional<std::string> damage = DamageIn(*_file))
+        throw Refusal(file, fmt::format("is damaged: {}", *damage));
+    if (unmarkedOfOurs) {
         _file->exec(
             fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {};", ours.Application, ours.Version));
-        return;
     }
-    throw std::runtime_error(fmt::format("{} is not a database of this server, and is left as it is", file.string()));
 }
 
 void Database::FoldLog() {

@@ -56,9 +56,10 @@ class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
-    /// Builds the schema in a new, empty file. Another it opens when it bears the `application_id` that the schema
-    /// sets, or bears none and holds exactly the schema's tables; that one it marks as the schema does. Throws for any
-    /// other file, and leaves it as it was.
+    /// Builds the schema in a new file, one that holds nothing at all. Another it opens when it bears the
+    /// `application_id` that the schema sets, at a `user_version` no newer than the schema's and with all its tables,
+    /// or bears none and holds exactly the schema's tables and indexes; that one it marks as the schema does. Throws
+    /// for any other file, for one that it may not write and for a damaged one, and leaves it as it was.
     Database(const std::filesystem::path& file, Sql schema);
     ~Database();
 
