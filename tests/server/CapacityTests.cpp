@@ -61,5 +61,19 @@ TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToP
     }
 }
 
+TEST_F(ServerCapacity, APlayerHoldsOnePollWhateverTheirTicketsAndLeavesTheRestToOthers) {
+    constexpr int SignIns = 3001;
+    PollingCrowd bobsPolls(Server.Url(), SignIns, Bob.DeviceId);
+    const std::vector<Api::Delivery> replaced = bobsPolls.AnsweredAtOnce();
+    EXPECT_EQ(replaced.size(), SignIns - 1) << "Each poll replaced the one before, whatever its ticket";
+    for (const Api::Delivery& delivery : replaced) EXPECT_EQ(delivery.PauseSeconds, 0);
+
+    const int64_t now = Ann.Call(Api::Poll()).Cursor;
+    using SharedMessagingUtils::GetPersonalChannelID;
+    EXPECT_EQ(Ann.Call(Api::Poll{{GetPersonalChannelID(Ann.MasterId)}, now, 1}).PauseSeconds, 0);
+    EXPECT_EQ(Bob.Call(Api::Poll{{GetPersonalChannelID(Bob.MasterId)}, now, 1}).PauseSeconds, 0);
+    EXPECT_EQ(bobsPolls.AnsweredAtOnce().size(), 1u) << "Bob's last held poll made way for the one of his first ticket";
+}
+
 }  // namespace
 }  // namespace Halvex

@@ -64,14 +64,14 @@ Json Dispatcher::Serve(const Router::Route& route, const std::string& ticketHash
         std::optional<WaitingPolls::Wait> wait;
         _database.Transact([&](Database& database) {
             Call call{database, _deployment, _content, DateTime::SystemNow()};
-            call.MayWait = _polls.HasRoomFor(ticketHash);
             if (route.NeedsTicket) Tickets::Admit(call, ticketHash);
+            call.MayWait = _polls.HasRoomFor(call.Caller.MasterId);
             answer = route.Serve(call, body);
 
             // Both before the next call is served, so that no message falls between a poll's reading and its waiting.
             _polls.Wake(call.ChannelsWithNews);
             patience = call.Patience;
-            if (patience.count() > 0) wait.emplace(_polls, ticketHash, call.AwaitedChannels);
+            if (patience.count() > 0) wait.emplace(_polls, call.Caller.MasterId, call.AwaitedChannels);
         });
         if (!wait || !wait->ForNews(arrival + patience)) return answer;
     }

@@ -4,11 +4,11 @@
 
 namespace Halvex::Server {
 
-WaitingPolls::Wait::Wait(WaitingPolls& polls, std::string ticketHash, std::vector<std::string> channels)
-    : _polls(polls), _ticketHash(std::move(ticketHash)), _channels(std::move(channels)) {
+WaitingPolls::Wait::Wait(WaitingPolls& polls, std::string player, std::vector<std::string> channels)
+    : _polls(polls), _player(std::move(player)), _channels(std::move(channels)) {
     const std::scoped_lock lock(_polls._mutex);
     for (Wait* earlier : _polls._waits) {
-        if (earlier->_ticketHash == _ticketHash) earlier->Rouse(earlier->_dismissed);
+        if (earlier->_player == _player) earlier->Rouse(earlier->_dismissed);
     }
     _dismissed = _polls._closed;
     _polls._waits.push_back(this);
@@ -30,11 +30,10 @@ void WaitingPolls::Wait::Rouse(bool& reason) {
     _roused.notify_one();
 }
 
-bool WaitingPolls::HasRoomFor(const std::string& ticketHash) {
+bool WaitingPolls::HasRoomFor(const std::string& player) {
     const std::scoped_lock lock(_mutex);
-    return _waits.size() < MostHeld || std::ranges::any_of(_waits, [&](const Wait* wait) {
-               return wait->_ticketHash == ticketHash && !wait->_dismissed;
-           });
+    return _waits.size() < MostHeld ||
+           std::ranges::any_of(_waits, [&](const Wait* wait) { return wait->_player == player && !wait->_dismissed; });
 }
 
 void WaitingPolls::Wake(const std::vector<std::string>& channelsWithNews) {

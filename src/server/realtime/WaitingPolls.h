@@ -17,9 +17,10 @@ public:
     /// One poll's place among them: no news from its creation on is missed.
     class Wait {
     public:
-        /// Dismisses the earlier polls of the same ticket. A client that changes its channels drops its connection,
-        /// which would otherwise go unnoticed and hold a thread.
-        Wait(WaitingPolls& polls, std::string ticketHash, std::vector<std::string> channels);
+        /// Dismisses the earlier polls of the same player, under whichever ticket. A client that changes its channels
+        /// drops its connection, which would otherwise go unnoticed and hold a thread; and a player who signs in again
+        /// and again holds one thread all the same.
+        Wait(WaitingPolls& polls, std::string player, std::vector<std::string> channels);
         ~Wait();
 
         /// Blocks. False when the wait ended for another reason than news.
@@ -31,15 +32,16 @@ public:
         void Rouse(bool& reason);
 
         WaitingPolls& _polls;
-        std::string _ticketHash;
+        std::string _player;
         std::vector<std::string> _channels;
         std::condition_variable _roused;
         bool _hasNews = false;
         bool _dismissed = false;
     };
 
-    /// Whether a poll of this ticket may wait now. One that replaces the ticket's earlier poll always may.
-    bool HasRoomFor(const std::string& ticketHash);
+    /// Whether a poll of this player, named by their master id, may wait now. One that replaces the player's earlier
+    /// poll always may.
+    bool HasRoomFor(const std::string& player);
     void Wake(const std::vector<std::string>& channelsWithNews);
     /// Ends every wait, now and from now on.
     void Close();
