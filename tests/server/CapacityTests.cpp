@@ -66,7 +66,8 @@ TEST_F(ServerCapacity, APlayerHoldsOnePollWhateverTheirTicketsAndLeavesTheRestTo
     PollingCrowd bobsPolls(Server.Url(), SignIns, Bob.DeviceId);
     const std::vector<Api::Delivery> replaced = bobsPolls.AnsweredAtOnce();
     EXPECT_EQ(replaced.size(), SignIns - 1) << "Each poll replaced the one before, whatever its ticket";
-    for (const Api::Delivery& delivery : replaced) EXPECT_EQ(delivery.PauseSeconds, 0);
+    EXPECT_EQ(std::ranges::count(replaced, 0, &Api::Delivery::PauseSeconds), 0)
+        << "A poll that another ticket replaced waits out a pause, as one of the player's other games would";
 
     const int64_t now = Ann.Call(Api::Poll()).Cursor;
     using SharedMessagingUtils::GetPersonalChannelID;

@@ -44,7 +44,9 @@ TEST_F(ServerRealtime, AWaitingPollGetsTheNextMessageAndANewPollDismissesAnOldOn
          polls[dismissed].wait_for(std::chrono::milliseconds(5)) != std::future_status::ready; dismissed ^= 1) {
         ASSERT_TRUE(std::chrono::steady_clock::now() < given) << "Neither poll made way for the other";
     }
-    EXPECT_THAT(polls[dismissed].get().Messages, IsEmpty());
+    const Api::Delivery replaced = polls[dismissed].get();
+    EXPECT_THAT(replaced.Messages, IsEmpty());
+    EXPECT_GT(replaced.PauseSeconds, 0) << "Or two games of one player would take each other's place on and on";
 
     const int64_t timetoken = Ann.Say(Chat, "こんにちは 🎉");
     const Api::Delivery delivery = polls[dismissed ^ 1].get();
