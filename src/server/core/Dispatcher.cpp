@@ -77,8 +77,8 @@ Json Dispatcher::Serve(const Router::Route& route, const std::string& ticketHash
         if (!wait) return answer;
         const WaitingPolls::Outcome outcome = wait->ForNews(arrival + patience);
         if (outcome == WaitingPolls::Outcome::Over) return answer;
-        // Served once more without waiting, which asks for a pause: two games of one player would otherwise take each
-        // other's place on and on.
+        // News is served anew. So is a poll that another ticket replaced, but without waiting, which asks for a pause:
+        // two games of one player would otherwise take each other's place on and on.
         mayWait = outcome == WaitingPolls::Outcome::News;
     }
 }
