@@ -61,5 +61,20 @@ TEST_F(ServerCapacity, WaitingPollsLeaveThreadsForOtherCallsAndTheRestAreToldToP
     }
 }
 
+TEST_F(ServerCapacity, APlayerHoldsOnePollWhateverTheirTicketsAndLeavesTheRestToOthers) {
+    constexpr int SignIns = 3001;
+    PollingCrowd bobsPolls(Server.Url(), SignIns, Bob.DeviceId);
+    const std::vector<Api::Delivery> replaced = bobsPolls.AnsweredAtOnce();
+    EXPECT_EQ(replaced.size(), SignIns - 1) << "Each poll replaced the one before, whatever its ticket";
+    EXPECT_EQ(std::ranges::count(replaced, 0, &Api::Delivery::PauseSeconds), 0)
+        << "A poll that another ticket replaced waits out a pause, as one of the player's other games would";
+
+    const int64_t now = Ann.Call(Api::Poll()).Cursor;
+    using SharedMessagingUtils::GetPersonalChannelID;
+    EXPECT_EQ(Ann.Call(Api::Poll{{GetPersonalChannelID(Ann.MasterId)}, now, 1}).PauseSeconds, 0);
+    EXPECT_EQ(Bob.Call(Api::Poll{{GetPersonalChannelID(Bob.MasterId)}, now, 1}).PauseSeconds, 0);
+    EXPECT_EQ(bobsPolls.AnsweredAtOnce().size(), 1u) << "Bob's last held poll made way for the one of his first ticket";
+}
+
 }  // namespace
 }  // namespace Halvex

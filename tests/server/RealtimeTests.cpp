@@ -21,9 +21,9 @@ protected:
         return player.Call(Api::Poll{std::move(channels), Start, 0});
     }
 
-    std::future<Api::Delivery> BobPollsInTheBackground() {
-        return std::async(std::launch::async, [this] {
-            return ApiClient(Server.Url(), Bob.Ticket).Call(Api::Poll{{Chat}, Start});
+    std::future<Api::Delivery> BobPollsInTheBackground(const std::string& ticket) {
+        return std::async(std::launch::async, [this, ticket] {
+            return ApiClient(Server.Url(), ticket).Call(Api::Poll{{Chat}, Start});
         });
     }
 
@@ -37,10 +37,16 @@ protected:
 };
 
 TEST_F(ServerRealtime, AWaitingPollGetsTheNextMessageAndANewPollDismissesAnOldOne) {
-    std::array polls{BobPollsInTheBackground(), BobPollsInTheBackground()};
+    const RemotePlayer bobElsewhere(Server.Url(), Bob.DeviceId);
+    std::array polls{BobPollsInTheBackground(Bob.Ticket), BobPollsInTheBackground(bobElsewhere.Ticket)};
     size_t dismissed = 0;
-    while (polls[dismissed].wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) dismissed ^= 1;
-    EXPECT_THAT(polls[dismissed].get().Messages, IsEmpty());
+    for (const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         polls[dismissed].wait_for(std::chrono::milliseconds(5)) != std::future_status::ready; dismissed ^= 1) {
+        ASSERT_TRUE(std::chrono::steady_clock::now() < given) << "Neither poll made way for the other";
+    }
+    const Api::Delivery replaced = polls[dismissed].get();
+    EXPECT_THAT(replaced.Messages, IsEmpty());
+    EXPECT_GT(replaced.PauseSeconds, 0) << "Or two games of one player would take each other's place on and on";
 
     const int64_t timetoken = Ann.Say(Chat, "こんにちは 🎉");
     const Api::Delivery delivery = polls[dismissed ^ 1].get();
@@ -99,6 +105,13 @@ TEST_F(ServerRealtime, AChannelIsClosedToOutsiders) {
         EXPECT_THAT(NewsFor(eve, {channel}).Messages, IsEmpty());
         EXPECT_THAT(NewsFor(eve, {channel}).Refused, ElementsAre(channel));
     }
+
+    // Nor is an outsider's poll held there, to be woken by every message that the friends write.
+    auto waiting = std::async(std::launch::async, [&, now = eve.Call(Api::Poll()).Cursor] {
+        return eve.Call(Api::Poll{{Chat, GetPersonalChannelID(eve.MasterId)}, now});
+    });
+    ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THAT(waiting.get().Refused, ElementsAre(Chat));
 }
 
 TEST_F(ServerRealtime, NothingIsSentInAnothersNameOrInTheServers) {
@@ -162,10 +175,38 @@ TEST_F(ServerRealtime, NobodySignalsARequestOrAFriendshipThatIsNotOnRecord) {
     };
     EXPECT_EQ(refusalOf(SignalType::FriendInvite), NotAllowed);
     EXPECT_EQ(refusalOf(SignalType::RemovedFriend), NotAllowed);
+    EXPECT_EQ(refusalOf(SignalType::Unknown), NotAllowed);
     stranger.SendFriendRequest(Bob.MasterId);
     EXPECT_EQ(refusalOf(SignalType::FriendInviteAccepted), NotAllowed);
     EXPECT_EQ(refusalOf(SignalType::ReferredFriendAccepted), NotAllowed);
     EXPECT_EQ(refusalOf(SignalType::RemovedFriend), NotAllowed);
+    EXPECT_EQ(refusalOf(SignalType::Unknown), NotAllowed);
+    EXPECT_EQ(Ann.RefusalOf(Api::SendSignal{BobsOwn, {Ann.TitleId, TypeText(SignalType::Unknown)}}), NotAllowed)
+        << "The game sends no such signal, not even to a friend";
+    EXPECT_THAT(NewsFor(Bob, {BobsOwn}).Messages, testing::SizeIs(1)) << "The stranger's one request";
+}
+
+TEST_F(ServerRealtime, AFriendWhoSignalsOverAndOverCrowdsOutNobodyElsesNews) {
+    RemotePlayer carl = NewPlayer();
+    Bob.SendFriendRequest(carl.MasterId);
+    carl.AcceptFriendRequest(Bob.MasterId);
+    constexpr SignalType repeated[] = {SignalType::FriendInvite, SignalType::FriendInviteAccepted,
+                                       SignalType::ReferredFriendAccepted, SignalType::RemovedFriend};
+    for (int i = 0; i < 2000; ++i) Ann.Signal(Bob.MasterId, repeated[i % std::size(repeated)]);
+
+    std::vector<std::string> news;
+    for (auto delivery = NewsFor(Bob, {BobsOwn}); !delivery.Messages.empty();
+         delivery = Bob.Call(Api::Poll{{BobsOwn}, delivery.Cursor, 0})) {
+        for (const RealtimeMessage& signal : delivery.Messages) news.push_back(signal.Payload.Compact());
+    }
+    EXPECT_THAT(news, testing::Contains(Json::Array({carl.TitleId, "1"}).Compact()));
+    EXPECT_LE(news.size(), 1 + std::size(repeated)) << "Each of Ann's kinds of news once, the latest of them";
+
+    // What the player has read is not what a friend may not tell again.
+    const int64_t read = Bob.Call(Api::Poll()).Cursor;
+    Ann.Signal(Bob.MasterId, SignalType::FriendInvite);
+    EXPECT_THAT(Bob.Call(Api::Poll{{BobsOwn}, read, 0}).Messages,
+                ElementsAre(testing::Field(&RealtimeMessage::Payload, Json::Array({Ann.TitleId, "2"}))));
 }
 
 TEST_F(ServerRealtime, ARemovalIsAnnouncedOnceAndByTheRemoverAlone) {

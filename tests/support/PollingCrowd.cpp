@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::vector<Api::Login> LogIn(const std::string& serverUrl, int players) {
+std::vector<Api::Login> LogIn(const std::string& serverUrl, int players, const std::string& deviceId) {
     constexpr int AtOnce = 8;
     std::mutex mutex;
     std::vector<Api::Login> logins;
@@ -30,7 +30,8 @@ std::vector<Api::Login> LogIn(const std::string& serverUrl, int players) {
             ApiClient client(serverUrl);
             client.KeepConnected();
             for (int i = worker; i < players; i += AtOnce) {
-                Api::Login login = client.Call(Api::LoginWithDevice{SecureRandomHex(32), true});
+                Api::Login login =
+                    client.Call(Api::LoginWithDevice{deviceId.empty() ? SecureRandomHex(32) : deviceId, true});
                 const std::scoped_lock lock(mutex);
                 logins.push_back(std::move(login));
             }
@@ -73,9 +74,9 @@ private:
     std::string _received;
 };
 
-PollingCrowd::PollingCrowd(const std::string& serverUrl, int players) {
+PollingCrowd::PollingCrowd(const std::string& serverUrl, int players, const std::string& deviceId) {
     AllowConnections(players);
-    for (const Api::Login& login : LogIn(serverUrl, players)) _polls.emplace_back(serverUrl, login);
+    for (const Api::Login& login : LogIn(serverUrl, players, deviceId)) _polls.emplace_back(serverUrl, login);
 }
 
 PollingCrowd::~PollingCrowd() = default;

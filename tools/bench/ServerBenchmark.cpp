@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <mutex>
 #include <thread>
 
@@ -10,7 +13,9 @@
 #include "client/RemotePlayer.h"
 #include "server/core/Dispatcher.h"
 #include "server/http/HttpServer.h"
+#include "server/realtime/WaitingPolls.h"
 #include "shared/SharedGameConsts.h"
+#include "shared/api/AccountApi.h"
 
 namespace Halvex::Bench {
 namespace {
@@ -120,6 +125,53 @@ int FloorCallsPerSecond(const Options& options) {
     });
 }
 
+/// A connection for each poll, and the server's end of each in this process too.
+void AllowConnections(rlim_t count) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, count));
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// The median of a bystander's calls while one player, signed in as many times as the server holds polls, waits
+/// under every ticket past the end of their own channel, and writes there on and on: each message serves anew every
+/// poll of theirs that the server holds.
+double BesidePollsOfOnePlayer(const std::string& url, const Options& options) {
+    constexpr int SignIns = Server::WaitingPolls::MostHeld;
+    AllowConnections(3 * SignIns);
+    RemotePlayer hog(url);
+    hog.KeepConnected();
+    std::vector<std::string> tickets;
+    for (int i = 0; i < SignIns; ++i) tickets.push_back(hog.Call(Api::LoginWithDevice{hog.DeviceId}).Ticket);
+
+    const std::string own = GetPersonalChannelID(hog.MasterId);
+    const Api::Poll endless{{own},
+                            std::numeric_limits<int64_t>::max(),
+                            std::min(Api::Poll::MaxWaitSeconds, static_cast<int>(options.Seconds) + 5)};
+    std::vector<std::jthread> polls;
+    for (const std::string& ticket : tickets) {
+        polls.emplace_back([&, ticket] { ApiClient(url, ticket).Call(endless); });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    const std::jthread writer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            hog.Say(own, "again");
+            std::this_thread::sleep_for(ChatInterval);
+        }
+    });
+    RemotePlayer bystander(url);
+    bystander.KeepConnected();
+    std::vector<double> calls;
+    for (const auto start = SteadyClock::now(); SteadyClock::now() - start < Seconds(options.Seconds);) {
+        calls.push_back(MillisecondsOf([&] {
+            bystander.Run("UpdateAvatarURL",
+                          {{"newAvatarURL", fmt::format("https://example.org/{}.png", calls.size())}});
+        }));
+    }
+    return Median(calls);
+}
+
 }  // namespace
 
 Json MeasureServer(const Options& options) {
@@ -147,13 +199,15 @@ Json MeasureServer(const Options& options) {
     Chat(members, rounds);
     std::vector<double> delays;
     for (auto& listener : listeners) std::ranges::copy(listener.get(), std::back_inserter(delays));
+    const double besidePolls = BesidePollsOfOnePlayer(server.Url(), options);
 
     return Json::Object({{"players", Players},
                          {"calls_per_s", calls},
                          {"floor_calls_per_s", floor},
                          {"deliveries", delays.size()},
                          {"delivery_p50_ms", Percentile(delays, 50)},
-                         {"delivery_p99_ms", Percentile(delays, 99)}});
+                         {"delivery_p99_ms", Percentile(delays, 99)},
+                         {"beside_one_players_polls_call_p50_ms", besidePolls}});
 }
 
 }  // namespace Halvex::Bench

@@ -35,7 +35,8 @@ struct Call {
     /// With a `Patience`, the answer is held back, and the call is served anew when one of these channels has news.
     std::vector<std::string> AwaitedChannels;
     std::chrono::seconds Patience{0};
-    /// False while the server holds as many waiting calls as it can, so that another would take a thread from the rest.
+    /// False while the server holds as many waiting calls as it can, so that another would take a thread from the rest,
+    /// and once another of the player's tickets has taken this call's place.
     bool MayWait = true;
 };
 

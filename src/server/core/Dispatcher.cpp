@@ -58,22 +58,28 @@ HttpResponse Dispatcher::Dispatch(const HttpRequest& request) {
 
 Json Dispatcher::Serve(const Router::Route& route, const std::string& ticketHash, const Json& body) {
     const auto arrival = std::chrono::steady_clock::now();
+    bool mayWait = true;
     while (true) {
         Json answer;
         std::chrono::seconds patience{0};
         std::optional<WaitingPolls::Wait> wait;
         _database.Transact([&](Database& database) {
             Call call{database, _deployment, _content, DateTime::SystemNow()};
-            call.MayWait = _polls.HasRoomFor(ticketHash);
             if (route.NeedsTicket) Tickets::Admit(call, ticketHash);
+            call.MayWait = mayWait && _polls.HasRoomFor(call.Caller.MasterId);
             answer = route.Serve(call, body);
 
             // Both before the next call is served, so that no message falls between a poll's reading and its waiting.
             _polls.Wake(call.ChannelsWithNews);
             patience = call.Patience;
-            if (patience.count() > 0) wait.emplace(_polls, ticketHash, call.AwaitedChannels);
+            if (patience.count() > 0) wait.emplace(_polls, call.Caller.MasterId, ticketHash, call.AwaitedChannels);
         });
-        if (!wait || !wait->ForNews(arrival + patience)) return answer;
+        if (!wait) return answer;
+        const WaitingPolls::Outcome outcome = wait->ForNews(arrival + patience);
+        if (outcome == WaitingPolls::Outcome::Over) return answer;
+        // News is served anew. So is a poll that another ticket replaced, but without waiting, which asks for a pause:
+        // two games of one player would otherwise take each other's place on and on.
+        mayWait = outcome == WaitingPolls::Outcome::News;
     }
 }
 

@@ -53,9 +53,13 @@ int64_t Send(Call& call, const RealtimeMessage& message) {
 }
 
 int64_t Signal(Call& call, std::string_view receiverMasterId, SignalType type) {
-    return Send(call, {.Channel = GetPersonalChannelID(receiverMasterId),
-                       .Payload = Json::Array({call.Caller.TitleId, TypeText(type)}),
-                       .IsSignal = true});
+    const RealtimeMessage signal{.Channel = GetPersonalChannelID(receiverMasterId),
+                                 .Payload = Json::Array({call.Caller.TitleId, TypeText(type)}),
+                                 .IsSignal = true};
+    // The latest of the same news stands for all before it, so that no sender can push another's out of the channel.
+    call.Db.Run("DELETE FROM messages WHERE channel = ? AND sender = ? AND is_signal AND payload = ?",
+                {signal.Channel, call.Caller.MasterId, signal.Payload.Compact()});
+    return Send(call, signal);
 }
 
 void Clear(Call& call, std::string_view channel) {

@@ -17,6 +17,7 @@ bool IsOpenToCaller(Call& call, std::string_view channel);
 
 /// Sends in the caller's name, and gives the timetoken.
 int64_t Send(Call& call, const RealtimeMessage& message);
+/// Takes the place of the caller's same news to that player while it is still in the channel.
 int64_t Signal(Call& call, std::string_view receiverMasterId, SignalType type);
 void Clear(Call& call, std::string_view channel);
 /// Removes all that the caller ever sent.

@@ -55,14 +55,21 @@ Api::Published Publish(Call& call, const Api::Publish& request) {
         {.Channel = request.Channel, .Payload = CheckedChatMessage(call, request.Message), .Meta = request.Meta})};
 }
 
-/// The receiver's game takes a signal's word for it, and tells the player or fetches the friend list again.
+/// The receiver's game takes a signal's word for it, and tells the player or fetches the friend list again. Only the
+/// news that a game sends is taken, each kind from those who can have it.
 bool IsTrue(Call& call, SignalType signal, const std::string& receiver) {
     using enum Friendships::Standing;
-    if (signal == SignalType::RemovedFriend) return Friendships::AnnounceRemoval(call, receiver);
-    const Friendships::Standing standing = Friendships::With(call, receiver);
-    if (signal == SignalType::FriendInvite) return standing == RequestSent || standing == Friends;
-    const bool accepts = signal == SignalType::FriendInviteAccepted || signal == SignalType::ReferredFriendAccepted;
-    return !accepts || standing == Friends;
+    switch (signal) {
+        case SignalType::RemovedFriend: return Friendships::AnnounceRemoval(call, receiver);
+        case SignalType::FriendInvite: {
+            const Friendships::Standing standing = Friendships::With(call, receiver);
+            return standing == RequestSent || standing == Friends;
+        }
+        case SignalType::FriendInviteAccepted:
+        case SignalType::ReferredFriendAccepted: return Friendships::With(call, receiver) == Friends;
+        case SignalType::Unknown: return false;
+    }
+    return false;
 }
 
 Api::Published SendSignal(Call& call, const Api::SendSignal& request) {
@@ -101,13 +108,14 @@ Api::Delivery Poll(Call& call, const Api::Poll& request) {
     if (request.After == 0) return delivery;
 
     Collect(call, open, request.After, delivery);
-    if (!delivery.Messages.empty() || request.WaitSeconds <= 0) return delivery;
+    // A poll that names a channel it is refused is answered at once: the game then polls again without it, and no
+    // outsider waits there to be served anew at every message.
+    if (!delivery.Messages.empty() || !delivery.Refused.empty() || request.WaitSeconds <= 0) return delivery;
     if (!call.MayWait) {
         delivery.PauseSeconds = PauseWhenFullSeconds;
         return delivery;
     }
-    // A refused channel may open while the poll waits: a friend request is accepted, and the new friend writes.
-    call.AwaitedChannels = request.Channels;
+    call.AwaitedChannels = std::move(open);
     call.Patience = std::chrono::seconds(std::min(request.WaitSeconds, Api::Poll::MaxWaitSeconds));
     return delivery;
 }
