@@ -78,6 +78,19 @@ TEST_F(AccountJourney, ARenameKeepsTheRulesIsSeenByAFriendAndWorksOnlyOnce) {
     EXPECT_TRUE(Await([&] { return !ShowsScreen("ChangeNameViewModel"); }));
 }
 
+TEST_F(AccountJourney, ANameThatOthersCouldNotReadIsRefusedAsATooLongOneAndNeverSent) {
+    OpenSettings();
+    Tap("ChangeName");
+    for (const char* name : {"\u3164\u3164\u3164", "\u115F\u1160\uFFA0", "Zoë\u202E7", "Ann\u0085"}) {
+        SubmitName(name);
+        ExpectMessage(Translate("name-change-error-too-long"));
+    }
+    EXPECT_EQ(Logged.Count("CloudRequest: UpdateDisplayName"), 0);
+    SubmitName("Zoë日本");
+    ExpectMessage(Translate("name-change-success-body"));
+    EXPECT_EQ(SeenByOthers().DisplayName, "Zoë日本");
+}
+
 TEST_F(AccountJourney, LinkingFacebookBringsNameAndPictureAndPaysOnce) {
     OpenSettings();
     Hosted().Identity().Cancels = true;

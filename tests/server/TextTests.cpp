@@ -40,6 +40,48 @@ TEST_F(ServerTexts, AClansTextsWithControlCharactersAreRefusedAsTooLongOnesAre) 
     EXPECT_EQ(clan.Name + clan.Description + clan.BadgeID, "Owls\u00A0🦉Läufer\u200Bwillkommenmoon");
 }
 
+/// "ok", or the code and message of the refusal, from each of the ways to give a name that others see.
+std::string Naming(RemotePlayer& player, std::string_view way, const std::string& name) {
+    if (way == "SetTitleDisplayName") {
+        try {
+            player.Call(Api::SetTitleDisplayName{name});
+            return "ok";
+        } catch (const ApiError& error) {
+            return error.what();
+        }
+    }
+    const std::string argument = way == "ClanCreated" ? "clanName" : "newDisplayName";
+    const DeserializedHalvexMessage envelope = player.Try(std::string(way), {{argument, name}});
+    return Outcome(envelope) == "ok" ? "ok" : Outcome(envelope) + ": " + envelope.ErrorMessage.value_or("");
+}
+
+TEST_F(ServerTexts, ANameThatOthersCouldNotReadIsRefusedAsATooLongOneIs) {
+    // Three characters each, so that the shortest of names gets past its length.
+    const std::string unreadable[] = {"A\0n"s,
+                                      "A\x07n",
+                                      "A\u009Bn",
+                                      "x\u202Egnp.exe",
+                                      "x\u2066gnp",
+                                      "\u3164\u3164\u3164",
+                                      "\u115F\u1160\uFFA0",
+                                      "\u200B\u200B\u200B",
+                                      "\uFEFF\uFEFF\uFEFF",
+                                      "\u2800\u180E\uFE0F"};
+    for (const char* way : {"SetTitleDisplayName", "UpdateDisplayName", "ClanCreated"}) {
+        const std::string tooLong = Naming(Ann, way, std::string(100, 'x'));
+        ASSERT_THAT(tooLong, testing::StartsWith("InvalidParams: ")) << way;
+        for (const std::string& name : unreadable) EXPECT_EQ(Naming(Ann, way, name), tooLong) << way << " " << name;
+    }
+    EXPECT_EQ(Ann.Call(Api::GetAccountInfo{Ann.MasterId}).TitleDisplayName, "");
+    EXPECT_EQ(Outcome(Ann.Try("GetSuggestedClans")), "NoSuggestedClansFound");
+
+    EXPECT_EQ(Naming(Ann, "SetTitleDisplayName", "Zoë 日本"), "ok");
+    EXPECT_EQ(Ann.Call(Api::GetAccountInfo{Ann.MasterId}).TitleDisplayName, "Zoë 日本");
+    EXPECT_EQ(Naming(Ann, "UpdateDisplayName", "Zoë日本"), "ok");
+    EXPECT_EQ(Naming(Bob, "ClanCreated", "Zoë 日本"), "ok");
+    EXPECT_EQ(ParseRecord<std::vector<ClanResultDTO>>(Ann.Run("GetSuggestedClans")).at(0).Name, "Zoë 日本");
+}
+
 TEST_F(ServerTexts, ChatWithControlCharactersIsRefusedButMayBreakLinesAndHoldTabs) {
     Ann.Befriend(Bob);
     const std::string chat = Ann.ChannelWith(Bob.MasterId);

@@ -5,6 +5,7 @@
 #include "shared/economy/SharedEconomyUtils.h"
 #include "shared/player/PlayerData.h"
 #include "shared/player/ReadOnlyPlayerData.h"
+#include "shared/social/PlayerTexts.h"
 #include "shared/titledata/HalvexTitleData.h"
 #include "shared/titledata/SharedMailUtils.h"
 
@@ -12,6 +13,7 @@ namespace Halvex {
 namespace {
 
 using testing::IsSubsetOf;
+using namespace std::string_literals;
 
 TEST(TitleData, WhatADocumentLeavesOutTakesItsDefault) {
     const auto document = HalvexTitleData::CreateFromJson(R"({
@@ -92,6 +94,48 @@ TEST(ItemInstances, AreWrittenWithEveryKeyInItsOrder) {
               R"("CustomData":null,"DisplayName":null,"Expiration":null,"ItemClass":null,"ItemId":"pinata-tier1",)"
               R"("ItemInstanceId":null,"PurchaseDate":null,"RemainingUses":3,"UnitCurrency":null,"UnitPrice":0,)"
               R"("UsesIncrementedBy":null}]})");
+}
+
+TEST(PlayerTexts, ANameShowsSomethingAndNeitherHidesNorTurnsTheTextAroundIt) {
+    const std::string unreadable[] = {
+        // Hidden
+        "Ow\0ls"s,
+        "Ow\x1Bls",
+        "Ow\x7Fls",
+        "Ow\u0085ls",
+        // Turning what follows around
+        "x\u202Agnp.exe",
+        "x\u202Bgnp.exe",
+        "x\u202Cgnp.exe",
+        "x\u202Dgnp.exe",
+        "x\u202Egnp.exe",
+        "x\u2066gnp.exe",
+        "x\u2067gnp.exe",
+        "x\u2068gnp.exe",
+        "x\u2069gnp.exe",
+        // Showing nothing
+        "",
+        " \u00A0\u3000",
+        "\u200B\u200C\u200D\u200E\u200F",
+        "\u2060\u2061\u2062\u2063\u2064",
+        "\uFEFF",
+        "\u3164\u3164\u3164",
+        "\u115F\u1160\uFFA0",
+        "\u180E\u034F\u00AD\u061C\u17B4",
+        "\uFE00\uFE0F",
+        "\U000E0100\U000E0041\U0001BCA0\U0001D173",
+        "\u2800\u2800",
+    };
+    for (const std::string& name : unreadable) EXPECT_FALSE(IsShowableName(name)) << name;
+
+    const char* readable[] = {"Zoë 日本", "Owls\u00A0🦉", "سارة\u200F", "\u3164Ann", "Zo\u200Be", "e\u0301", "अनु"};
+    for (const char* name : readable) EXPECT_TRUE(IsShowableName(name)) << name;
+}
+
+TEST(PlayerTexts, OnlyANameLosesTheControlsThatTurnTheTextAround) {
+    EXPECT_EQ(WithoutControlCharacters("x\u202Egnp\u2066.exe\u0085", TextPlace::Name), "xgnp.exe");
+    EXPECT_EQ(WithoutControlCharacters("x\u202Egnp\u0085", TextPlace::Line), "x\u202Egnp");
+    EXPECT_EQ(WithoutControlCharacters("Run\n\u2067with\tus", TextPlace::Chat), "Run\n\u2067with\tus");
 }
 
 }  // namespace

@@ -331,6 +331,30 @@ TEST_F(SocialScreenTest, ControlCharactersThatCameWithTypingAreLeftOutOfAClanAnd
     EXPECT_THAT(Texts(ClanChat), testing::IsSupersetOf({"Owls", "We run at night"}));
 }
 
+TEST_F(SocialScreenTest, AClanTitleThatShowsNothingIsMissingAndOneThatTurnsTheTextAroundLosesTheTurn) {
+    Launch();
+    Tap("SocialTab");
+    Tap("ClansTab");
+    Tap("CreateClan");
+    Tap("ClanName");
+    Type("\u200B\u3164\uFEFF");
+    Tap("ClanDescription");
+    Type("We run at night");
+    Tap("Create");
+    ASSERT_TRUE(Await([&] { return Shows("Clan title required!"); }));
+    EXPECT_FALSE(ShowsScreen(ClanChat));
+
+    Tap("ClanName");
+    for (int i = 0; i < 3; ++i) {
+        PressKey("Backspace");
+        RunFrames();
+    }
+    Type("x\u202Egnp.exe");
+    Tap("Create");
+    ASSERT_TRUE(Await([&] { return ShowsScreen(ClanChat) && Shows("🎉"); }));
+    EXPECT_THAT(Texts(ClanChat), Contains("xgnp.exe"));
+}
+
 struct Request {
     const char* Name;
     /// The controls that lead from the friend list to the request; the last one sends it.

@@ -10,6 +10,7 @@
 #include "online/account/ProfileRemote.h"
 #include "online/account/ProfileService.h"
 #include "online/player/ClientPlayerInfo.h"
+#include "shared/social/PlayerTexts.h"
 #include "ui/framework/UIService.h"
 
 namespace Halvex {
@@ -55,7 +56,8 @@ void ChangeNameViewModel::OnEnable() {
 std::string_view ChangeNameViewModel::BrokenRule(const std::string& name) const {
     if (name.empty()) return "name-change-error-no-name";
     if (Utf16Length(name) < MIN_USERNAME_LENGTH) return "name-change-error-too-short";
-    if (Utf16Length(name) > MAX_USERNAME_LENGTH) return "name-change-error-too-long";
+    // The backend refuses a name that others could not read as it stands as it refuses one too long.
+    if (Utf16Length(name) > MAX_USERNAME_LENGTH || !IsShowableName(name)) return "name-change-error-too-long";
     if (name == LocalPlayer().ClientEntityData().ReadOnlyData().DisplayName) return "name-change-error-same-name";
     if (!_isAlphanumeric) return "name-change-error-alpha-numeric";
     return {};

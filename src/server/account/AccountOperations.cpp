@@ -30,7 +30,7 @@ AccountInfo GetAccountInfo(Call& call, const Api::GetAccountInfo& request) {
 }
 
 Api::TitleDisplayName SetTitleDisplayName(Call& call, const Api::SetTitleDisplayName& request) {
-    RequireLength("name", request.DisplayName, 1, MaxTitleNameLength);
+    RequireName("name", request.DisplayName, 1, MaxTitleNameLength);
     call.Db.Run("UPDATE players SET title_name = ? WHERE id = ?", {request.DisplayName, call.Caller.MasterId});
     return {request.DisplayName};
 }

@@ -5,6 +5,14 @@
 #include "base/Text.h"
 
 namespace Halvex::Server {
+namespace {
+
+Refused WrongLength(std::string_view what, int shortest, int longest) {
+    return {BackendErrorCode::InvalidParams,
+            fmt::format("The {} must have {} to {} characters.", what, shortest, longest)};
+}
+
+}  // namespace
 
 int Refused::HttpStatus() const {
     using enum BackendErrorCode;
@@ -28,8 +36,12 @@ void Require(bool condition, BackendErrorCode code, std::string_view message) {
 void RequireLength(std::string_view what, std::string_view text, int shortest, int longest) {
     const int length = Utf16Length(text);
     if (length >= shortest && length <= longest) return;
-    throw Refused(BackendErrorCode::InvalidParams,
-                  fmt::format("The {} must have {} to {} characters.", what, shortest, longest));
+    throw WrongLength(what, shortest, longest);
+}
+
+void RequireName(std::string_view what, std::string_view name, int shortest, int longest) {
+    RequireLength(what, name, shortest, longest);
+    if (!IsShowableName(name)) throw WrongLength(what, shortest, longest);
 }
 
 void RequireNoControlCharacters(std::string_view what, std::string_view text, TextPlace place) {

@@ -22,6 +22,8 @@ public:
 void Require(bool condition, BackendErrorCode code, std::string_view message);
 /// Lengths count UTF-16 code units, as the game's do.
 void RequireLength(std::string_view what, std::string_view text, int shortest, int longest);
+/// For a name that others are shown. One they could not read as it stands is refused as one of the wrong length is.
+void RequireName(std::string_view what, std::string_view name, int shortest, int longest);
 /// For a text that others are shown; refused as one of the wrong length is.
 void RequireNoControlCharacters(std::string_view what, std::string_view text, TextPlace place);
 void RequireAtMost(std::string_view what, size_t count, size_t most);

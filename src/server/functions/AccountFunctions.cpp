@@ -61,7 +61,7 @@ Result NewPlayerInitialize(Call& call, const Arguments&) {
 
 Result UpdateDisplayName(Call& call, const Arguments& arguments) {
     const std::string name = arguments["newDisplayName"];
-    RequireLength("name", name, MIN_USERNAME_LENGTH, MAX_USERNAME_LENGTH);
+    RequireName("name", name, MIN_USERNAME_LENGTH, MAX_USERNAME_LENGTH);
     Require(std::ranges::all_of(DecodeUtf8(name), IsLetterOrDigit), BackendErrorCode::InvalidParams,
             "A name is made of letters and digits.");
 

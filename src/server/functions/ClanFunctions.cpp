@@ -22,9 +22,8 @@ Result ClanCreated(Call& call, const Arguments& arguments) {
     const ClanResultDTO details{.Name = Trim(arguments["clanName"]),
                                 .Description = Trim(arguments["description"]),
                                 .BadgeID = Code(arguments, "badgeID")};
-    RequireLength("clan's name", details.Name, 1, MaxClanNameLength);
+    RequireName("clan's name", details.Name, 1, MaxClanNameLength);
     RequireLength("clan's description", details.Description, 0, MaxClanDescriptionLength);
-    RequireNoControlCharacters("clan's name", details.Name, TextPlace::Line);
     RequireNoControlCharacters("clan's description", details.Description, TextPlace::Line);
     RequireNoControlCharacters("badgeID", details.BadgeID, TextPlace::Line);
     return {Clans::Create(call, details, HomeOf(arguments))};

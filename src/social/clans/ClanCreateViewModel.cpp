@@ -35,14 +35,14 @@ void ClanCreateViewModel::SetDefaults() {
 
 // Only the look changes: a press on the grey button tells what is missing.
 void ClanCreateViewModel::OnUpdate() {
-    const bool complete = !IsBlank(_clanTitle) && !IsBlank(_clanDescription);
+    const bool complete = !ShowsNothing(_clanTitle) && !IsBlank(_clanDescription);
     const bool greyed = _createClanButton->State() == ButtonState::Disabled;
     if (complete == greyed) _createClanButton->PlayState(complete ? ButtonState::Enabled : ButtonState::Disabled);
 }
 
 // The backend takes no control character in a clan's texts, and the field lets some of them through.
 void ClanCreateViewModel::OnClanTitleEntered(const std::string& input) {
-    _clanTitle = WithoutControlCharacters(input, TextPlace::Line);
+    _clanTitle = WithoutControlCharacters(input, TextPlace::Name);
 }
 
 void ClanCreateViewModel::OnClanDescriptionEntered(const std::string& input) {
@@ -100,7 +100,8 @@ void ClanCreateViewModel::SetRequiredLevel(int level) {
 }
 
 void ClanCreateViewModel::OnCreateClanPressed() {
-    if (IsBlank(_clanTitle)) return ShowFeedback("Clan title required!");
+    // A title of characters that draw nothing is as missing as a blank one, to the backend too.
+    if (ShowsNothing(_clanTitle)) return ShowFeedback("Clan title required!");
     if (IsBlank(_clanDescription)) return ShowFeedback("Clan description required!");
 
     const std::string& badgeID = _selectedBadgeConfig->BadgeID;
