@@ -56,10 +56,12 @@ void ChangeNameViewModel::OnEnable() {
 std::string_view ChangeNameViewModel::BrokenRule(const std::string& name) const {
     if (name.empty()) return "name-change-error-no-name";
     if (Utf16Length(name) < MIN_USERNAME_LENGTH) return "name-change-error-too-short";
-    // The backend refuses a name that others could not read as it stands as it refuses one too long.
-    if (Utf16Length(name) > MAX_USERNAME_LENGTH || !IsShowableName(name)) return "name-change-error-too-long";
+    if (Utf16Length(name) > MAX_USERNAME_LENGTH) return "name-change-error-too-long";
     if (name == LocalPlayer().ClientEntityData().ReadOnlyData().DisplayName) return "name-change-error-same-name";
     if (!_isAlphanumeric) return "name-change-error-alpha-numeric";
+    // Some characters that draw nothing count as letters. The backend refuses a name of them as it refuses one too
+    // long.
+    if (!IsShowableName(name)) return "name-change-error-too-long";
     return {};
 }
 
