@@ -151,8 +151,11 @@ TEST_F(ProgramTest, ADataFolderThatIsThereButIsNotAFolderIsRefused) {
 // share the folder, nor is opened through.
 TEST_F(ProgramTest, WhateverIsInTheDataFolderASecondGameIsKeptFromIt) {
     const fs::path others = DataFolder.Path() / "others";
-    const fs::path missing = DataFolder.Path() / "missing";
+    // Where the player could make the file, were it opened through its link.
+    const fs::path missing = DataFolder.Path() / "open" / "missing";
     ASSERT_TRUE(ReplaceFile(others, "kept\n"));
+    fs::create_directory(missing.parent_path());
+    GiveToPlayer(missing.parent_path());
     struct Case {
         const char* Kind;
         std::function<void(const fs::path&)> Make;
