@@ -34,9 +34,13 @@ DateTime ParseNow(const std::string& text) {
     return *now;
 }
 
-// A relative folder would be found again only by a game started from the same place.
+// A relative folder would be found again only by a game started from the same place. One that is not there yet is
+// made, but a file, or a link to nowhere, is not a folder to keep progress in.
 std::string MakeAbsoluteFolder(std::string& text) {
-    if (text.empty()) return "expected a folder";
+    std::error_code error;
+    const bool isOther = !text.empty() && std::filesystem::exists(std::filesystem::symlink_status(text, error)) &&
+                         !std::filesystem::is_directory(std::filesystem::status(text, error));
+    if (text.empty() || isOther) return "expected a folder";
     text = std::filesystem::absolute(text).string();
     return "";
 }

@@ -11,14 +11,16 @@
 
 namespace Halvex {
 
-// The lock goes with the open file, so the system lets go of it when the process ends in any way.
+// The lock is on the folder itself, so no file in it can stand in the way: it holds in a folder that cannot be
+// written, and nothing put in the folder's place of a lock file, be it a link, can be opened through it. It goes with
+// the open folder, so the system lets go of it when the process ends in any way.
 FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view holder)
-    : _file(open((folder / FileName(holder)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (_file < 0)
+    : _folder(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (_folder < 0)
         throw std::system_error(errno, std::generic_category(), fmt::format("cannot lock {}", folder.string()));
-    if (flock(_file, LOCK_EX | LOCK_NB) == 0) return;
+    if (flock(_folder, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
-    close(_file);
+    close(_folder);
     if (error == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format("{} is in use by another {}", folder.string(), holder));
     }
@@ -26,11 +28,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view hol
 }
 
 FolderLock::~FolderLock() {
-    close(_file);
-}
-
-std::string FolderLock::FileName(std::string_view holder) {
-    return fmt::format("{}.lock", holder);
+    close(_folder);
 }
 
 }  // namespace Halvex

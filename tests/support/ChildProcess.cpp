@@ -44,6 +44,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors, std:
     if (_id == 0) {
         // A test that crashes must leave no server behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // As from a terminal, even when the tests were started to outlive theirs.
+        std::signal(SIGHUP, SIG_DFL);
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         if (errors == Errors::AmongLines) dup2(ends[1], STDERR_FILENO);

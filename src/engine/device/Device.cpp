@@ -4,9 +4,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -22,30 +27,62 @@ namespace fs = std::filesystem;
 constexpr const char* IdFileName = "device-id";
 constexpr const char* LockHolder = "game";
 constexpr size_t IdDigits = 32;
-// The digits, with room for the line ends and spaces that an editor may leave around them.
-constexpr size_t IdFileBytes = 2 * IdDigits;
+// The digits, with room for what an editor may leave around them, or for a second id pasted beside the first.
+constexpr size_t IdFileBytes = 4 * IdDigits;
 constexpr const char* FallbackLanguage = "en";
 constexpr const char* HeadlessName = "Playtest";
 
 template <class T>
 using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
 
-bool IsId(std::string_view text) {
-    return text.size() == IdDigits && text.find_first_not_of("0123456789abcdef") == text.npos;
+// What an editor may leave around the id or between lines: blanks, quotes, nulls, and the characters that take no
+// room, such as a byte-order mark.
+bool IsFiller(char32_t character) {
+    return IsWhiteSpace(character) || character == U'\0' || character == U'"' || character == U'\'' ||
+           character == U'\uFEFF' || (character >= U'\u200B' && character <= U'\u200D') || character == U'\u2060';
 }
 
-/// Keeps what a file that holds no id held, beside the new one.
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::u32string word;
+    for (const char32_t character : DecodeUtf8(text) + U' ') {
+        if (!IsFiller(character)) {
+            word += character;
+        } else if (!word.empty()) {
+            // Ids are made in lower case, and the same digits in capitals are the same id.
+            words.push_back(ToLower(EncodeUtf8(std::exchange(word, {}))));
+        }
+    }
+    return words;
+}
+
+bool IsIdDigit(char character) {
+    return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f');
+}
+
+bool IsId(std::string_view word) {
+    return word.size() == IdDigits && std::ranges::all_of(word, IsIdDigit);
+}
+
+// A digit short, one too many or one mistyped: most likely the player's id, damaged by hand.
+bool LooksLikeId(std::string_view word) {
+    return std::ranges::count_if(word, IsIdDigit) >= static_cast<std::ptrdiff_t>(IdDigits / 2);
+}
+
+/// Keeps what a file that holds no id held, beside the new one, under the first free name.
 bool SetAside(const fs::path& file) {
     std::error_code error;
-    fs::path aside;
-    for (int attempt = 1; aside.empty() || fs::symlink_status(aside, error).type() != fs::file_type::not_found;
-         ++attempt) {
-        aside = fmt::format("{}.damaged-{}", file.string(), attempt);
+    // Whatever keeps one name from being looked at, such as a path too long, would keep the next from it too.
+    for (int attempt = 1; !error; ++attempt) {
+        const fs::path aside = fmt::format("{}.damaged-{}", file.string(), attempt);
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        fs::rename(file, aside, error);
+        if (error) break;
+        Log::Error("The device id file held no id and was moved to {}; making a new id", aside.string());
+        return true;
     }
-    fs::rename(file, aside, error);
-    if (error) return false;
-    Log::Error("The device id file held no id and was moved to {}; making a new id", aside.string());
-    return true;
+    Log::Error("Could not set aside the device id file {}, which holds no id: {}", file.string(), error.message());
+    return false;
 }
 
 // The id is the player's account, so one that is there but cannot be read is never replaced: without it the game
@@ -56,15 +93,16 @@ std::string LoadOrMakeId(const fs::path& file) {
         Log::Error("Could not read the device id in {}: {}", file.string(), stored.Problem);
         return "";
     }
-    // Ids are made in lower case, and the same digits in capitals are the same id.
-    std::string id = ToLower(Trim(stored.Bytes));
-    if (IsId(id)) return id;
-    if (stored.Result == FileContents::Outcome::Read && !SetAside(file)) {
-        Log::Error("Could not set aside the device id file {}, which holds no id", file.string());
+    std::vector<std::string> likely;
+    std::ranges::copy_if(Words(stored.Bytes), std::back_inserter(likely), LooksLikeId);
+    if (likely.size() == 1 && IsId(likely.front())) return likely.front();
+    if (!likely.empty()) {
+        Log::Error("Could not read the device id in {}: it holds what looks like an id, but not one", file.string());
         return "";
     }
+    if (stored.Result == FileContents::Outcome::Read && !SetAside(file)) return "";
 
-    id = ToLower(SecureRandomHex(IdDigits));
+    const std::string id = ToLower(SecureRandomHex(IdDigits));
     if (!ReplaceFile(file, id + "\n")) Log::Error("Could not store the device id in {}", file.string());
     return id;
 }
@@ -88,12 +126,9 @@ Device::Device(fs::path dataFolder, bool headless) : _dataFolder(std::move(dataF
     std::error_code error;
     fs::create_directories(_dataFolder, error);
     if (error) Log::Error("Could not make the data folder {}: {}", _dataFolder.string(), error.message());
-    try {
-        _lock = std::make_unique<FolderLock>(_dataFolder, LockHolder);
-    } catch (const std::system_error& failure) {
-        // A folder that cannot be locked can still be played from; one that another game holds cannot.
-        if (!error) Log::Error("Could not lock the data folder {}: {}", _dataFolder.string(), failure.code().message());
-    }
+    // Two games on one folder would each take back the other's progress, so a game that cannot lock its folder does
+    // not start. One that cannot make it has no progress to keep.
+    if (!error) _lock = std::make_unique<FolderLock>(_dataFolder, LockHolder);
     _id = LoadOrMakeId(_dataFolder / IdFileName);
 }
 
@@ -120,8 +155,7 @@ bool Device::IsWebAddress(std::string_view url) {
 
 bool Device::KeepsFileNamed(std::string_view name) {
     // The database's journals, and a damaged database or id file that was set aside, are named after it.
-    return name.starts_with(IdFileName) || name == FolderLock::FileName(LockHolder) ||
-           name.starts_with(PreferencesFile::Name);
+    return name.starts_with(IdFileName) || name.starts_with(PreferencesFile::Name);
 }
 
 std::string Device::Name() const {

@@ -14,7 +14,8 @@ namespace Halvex {
 /// everywhere.
 class Device : public System<Device> {
 public:
-    /// Makes the data folder when it is missing, and keeps it to this game. Throws when another game holds it.
+    /// Makes the data folder when it is missing, and keeps it to this game. Throws when another game holds it, or when
+    /// it is there but cannot be locked.
     Device(std::filesystem::path dataFolder, bool headless);
 
     /// The game's folder among the user's XDG data. Without a HOME it is under the home that the system keeps for the

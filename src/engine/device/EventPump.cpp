@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <optional>
 #include <utility>
 
@@ -40,6 +41,11 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+// SDL turns an interrupt or a termination into a quit event, but leaves a hangup to end the game where it stands.
+void OnHangup(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
 void MatchTextEntryToFocus() {
     const bool wanted = Input::Get().HasTextFocus();
     if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
@@ -47,6 +53,12 @@ void MatchTextEntryToFocus() {
 }
 
 }  // namespace
+
+EventPump::EventPump(Engine& engine) : _engine(engine) {
+    // A game started to outlive its terminal ignores the hangup, and goes on doing so.
+    struct sigaction hangup = {};
+    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler == SIG_DFL) std::signal(SIGHUP, OnHangup);
+}
 
 void EventPump::Pump() {
     MatchTextEntryToFocus();

@@ -13,7 +13,8 @@ class Engine;
 /// Carries the desktop's events to the engine and its input.
 class EventPump {
 public:
-    explicit EventPump(Engine& engine) : _engine(engine) {}
+    /// Takes closing the terminal that started the game, as an interrupt, for a request to quit.
+    explicit EventPump(Engine& engine);
 
     /// Takes all that has happened since the last call. While the window is minimised, it waits for its return.
     void Pump();

@@ -42,14 +42,25 @@ TEST_F(DeviceTest, TheIdBelongsToTheDataFolder) {
     EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
 }
 
-TEST_F(DeviceTest, TheSameDigitsInCapitalsAreTheSameIdAndStayAsTheyAre) {
+// What editors save around the digits. The file stays as the player left it.
+TEST_F(DeviceTest, AnIdAsAnEditorSavesItIsTheSameIdAndStaysAsItIs) {
     const std::string id = Device::Get().Id();
-    const std::string capitals = "  " + ToUpper(id) + "\r\n";
-    ASSERT_TRUE(ReplaceFile(IdFile(), capitals));
-    Relaunch();
-    EXPECT_EQ(Device::Get().Id(), id);
-    EXPECT_EQ(ReadFile(IdFile()), capitals);
-    EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
+    const std::string saved[] = {
+        "  " + ToUpper(id) + "\r\n", "\xEF\xBB\xBF" + id + "\r\n",
+        id + std::string(1, '\0'),   "\xE2\x80\x8B" + id + "\xE2\x80\x8B\n",
+        "\"" + id + "\"\n",          "'" + id + "'",
+        "\t" + id + "\t\n",          "device id:\n" + id + "\n",
+    };
+    for (const std::string& held : saved) {
+        SCOPED_TRACE(testing::PrintToString(held));
+        ASSERT_TRUE(ReplaceFile(IdFile(), held));
+        Logged.Clear();
+        Relaunch();
+        EXPECT_EQ(Device::Get().Id(), id);
+        EXPECT_EQ(ReadFile(IdFile()), held);
+        EXPECT_THAT(Logged.Errors(), testing::IsEmpty());
+    }
+    EXPECT_THAT(FileNames(), testing::Not(testing::Contains(HasSubstr("damaged"))));
 }
 
 // As root every file can be opened, so what cannot be read here is what is not a file of the id's size.
@@ -67,6 +78,21 @@ TEST_F(DeviceTest, AnIdFileThatCannotBeReadIsLeftAsItIsAndGivesNoId) {
         {"a named pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
         {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
          "not a regular file"},
+        // The player's id, damaged by hand: a new one would hide the old account.
+        {"an id a digit short", [](const fs::path& file) { ASSERT_TRUE(ReplaceFile(file, std::string(31, 'a'))); },
+         "looks like an id"},
+        {"an id a digit long", [](const fs::path& file) { ASSERT_TRUE(ReplaceFile(file, std::string(33, 'B'))); },
+         "looks like an id"},
+        {"an id with a stray character",
+         [](const fs::path& file) {
+             ASSERT_TRUE(ReplaceFile(file, std::string(16, 'c') + "-" + std::string(16, 'd')));
+         },
+         "looks like an id"},
+        {"two ids",
+         [](const fs::path& file) {
+             ASSERT_TRUE(ReplaceFile(file, std::string(32, 'e') + "\n" + std::string(32, 'f')));
+         },
+         "looks like an id"},
     };
     for (const Case& unreadable : cases) {
         SCOPED_TRACE(unreadable.Kind);
@@ -89,10 +115,10 @@ TEST_F(DeviceTest, AnIdFileThatCannotBeReadIsLeftAsItIsAndGivesNoId) {
 }
 
 TEST_F(DeviceTest, AnIdFileThatHoldsNoIdIsKeptBesideTheNewOne) {
-    const std::string damaged[] = {"", "not an id\n", std::string(31, 'a'), std::string(33, 'b'), std::string(32, 'g')};
+    const std::string damaged[] = {"", std::string(40, '\0'), "\xEF\xBB\xBF\r\n", "not an id\n", std::string(32, 'g')};
     std::vector<std::string> ids{Device::Get().Id()};
     for (int attempt = 1; const std::string& held : damaged) {
-        SCOPED_TRACE(held);
+        SCOPED_TRACE(testing::PrintToString(held));
         ASSERT_TRUE(ReplaceFile(IdFile(), held));
         Logged.Clear();
         Relaunch();
