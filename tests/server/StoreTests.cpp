@@ -181,10 +181,10 @@ TEST_F(ServerStore, ADatabaseThatTheServersUserMayNotWriteIsRefusedInOneLine) {
                                               program.string()};
 
     // What in the data folder is theirs; the rest is root's. Without the folder, the database's log cannot be made.
-    const std::vector<std::string> everything = {"", "content", "server.lock", "server.db"};
+    const std::vector<std::string> everything = {"", "content", "server.db"};
     const std::pair<std::string, std::vector<std::string>> setups[] = {
-        {"a database of root's", {"", "content", "server.lock"}},
-        {"a folder of root's", {"server.lock", "server.db"}},
+        {"a database of root's", {"", "content"}},
+        {"a folder of root's", {"server.db"}},
     };
     for (const auto& [name, theirs] : setups) {
         SCOPED_TRACE(name);
