@@ -165,8 +165,7 @@ double BesidePollsOfOnePlayer(const std::string& url, const Options& options) {
     std::vector<double> calls;
     for (const auto start = SteadyClock::now(); SteadyClock::now() - start < Seconds(options.Seconds);) {
         calls.push_back(MillisecondsOf([&] {
-            bystander.Run("UpdateAvatarURL",
-                          {{"newAvatarURL", fmt::format("https://example.org/{}.png", calls.size())}});
+            bystander.Run("UpdateAvatarURL", {{"newAvatarURL", fmt::format("{}/portraits/{}", url, calls.size())}});
         }));
     }
     return Median(calls);
